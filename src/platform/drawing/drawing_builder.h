@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/drawing/svg_files.h"
+
+namespace kelvaro::svg {
+
+/// Reads the clips, layers, tap areas and keys of the drawing under `root`. Throws `DrawingError`.
+[[nodiscard]] DrawingPtr buildDrawing(Files& files, Element root);
+
+} // namespace kelvaro::svg

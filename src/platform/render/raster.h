@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/display/draw_list.h"
+#include "platform/render/cairo_handles.h"
+
+// The only code that calls librsvg. It shares nothing, so any number of threads may run it.
+
+namespace kelvaro {
+
+/// A picture, or its halo, as pixels.
+struct Raster {
+    Surface surface;         ///< Null if nothing is painted.
+    Matrix toPixels;         ///< From the picture's coordinates to the surface's.
+    Rect valid = everywhere; ///< The part of the picture that was drawn, in the surface's coordinates.
+    std::optional<Glow> halo;
+
+    [[nodiscard]] std::size_t bytes() const;
+};
+
+/// A box around everything that the picture paints, in its own coordinates.
+[[nodiscard]] Rect measure(const Picture& picture);
+
+/// Draws the part of the picture that `toDevice` brings into `pixels`, cut down to what it paints.
+[[nodiscard]] Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels);
+
+/// How many units a halo reaches beyond its picture.
+[[nodiscard]] double reachOf(const Glow& glow);
+[[nodiscard]] Raster haloOf(const Raster& raster, const Glow& glow, double pixelsPerUnit);
+
+} // namespace kelvaro

@@ -1,0 +1,83 @@
+#include "platform/render/raster_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelvaro {
+
+namespace {
+
+bool onlyShifts(const Matrix& m) {
+    constexpr double tolerance = 1e-4;
+    return std::max({std::abs(m.a - 1), std::abs(m.b), std::abs(m.c), std::abs(m.d - 1)}) < tolerance;
+}
+
+/// Of two stand-ins, the nearer to the device's resolution; too fine is better than too coarse.
+double merit(const RasterCache::Match& match) {
+    return match.exact ? 2 : std::min(match.sharpness, 1 - (match.sharpness - 1) / 100);
+}
+
+} // namespace
+
+std::optional<Rect> RasterCache::boundsOf(const Picture& picture) const {
+    const auto found = entries_.find(picture.id);
+    return found == entries_.end() ? std::nullopt : std::optional(found->second.bounds);
+}
+
+RasterCache::Match RasterCache::find(const RasterJob& wanted, const Rect& needed) {
+    const auto found = entries_.find(wanted.picture->id);
+    if (found == entries_.end()) {
+        return {};
+    }
+    Match best;
+    Held* chosen = nullptr;
+    for (Held& held : found->second.rasters) {
+        const Matrix toDevice = wanted.toDevice * held.raster->toPixels.inverse();
+        if (held.raster->halo != wanted.halo || !held.raster->valid.grown(1).contains(toDevice.inverse()(needed))) {
+            continue;
+        }
+        const Match match{held.raster, toDevice, onlyShifts(toDevice), 1 / std::sqrt(std::abs(toDevice.determinant()))};
+        if (!chosen || merit(match) > merit(best)) {
+            best = match;
+            chosen = &held;
+        }
+    }
+    if (chosen) {
+        chosen->wantedIn = generation_;
+    }
+    return best;
+}
+
+void RasterCache::add(RasterResult result) {
+    Entry& entry = entries_[result.picture->id];
+    entry.bounds = result.bounds;
+    if (!result.raster) {
+        return;
+    }
+    const std::size_t size = result.raster->bytes();
+    while (bytes_ + size > budget_ && evictOldest()) {
+    }
+    if (result.urgent || bytes_ + size <= budget_) {
+        bytes_ += size;
+        entry.rasters.push_back({std::make_shared<const Raster>(std::move(*result.raster)), generation_});
+    }
+}
+
+bool RasterCache::evictOldest() {
+    std::vector<Held>* list = nullptr;
+    std::vector<Held>::iterator oldest;
+    for (auto& [id, entry] : entries_) {
+        const auto candidate = std::ranges::min_element(entry.rasters, {}, &Held::wantedIn);
+        if (candidate != entry.rasters.end() && candidate->wantedIn < (list ? oldest->wantedIn : generation_)) {
+            list = &entry.rasters;
+            oldest = candidate;
+        }
+    }
+    if (list) {
+        bytes_ -= oldest->raster->bytes();
+        list->erase(oldest);
+    }
+    return list != nullptr;
+}
+
+} // namespace kelvaro

@@ -1,0 +1,214 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kelvaro {
+
+namespace {
+
+/// The cache holds this many screenfuls.
+constexpr double cachedScreens = 10;
+/// The views one tap away are drawn at this fraction of the window's resolution, which does for a first frame.
+constexpr double previewResolution = 0.5;
+
+unsigned workerCount() {
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
+}
+
+void transform(cairo_t* context, const Matrix& m) {
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.e, m.f};
+    cairo_transform(context, &matrix);
+}
+
+void strokeLine(cairo_t* context, const Line& line, double alpha) {
+    const auto channel = [&](int bits) { return ((line.colour >> bits) & 0xFF) / 255.0; };
+    cairo_set_source_rgba(context, channel(16), channel(8), channel(0), alpha);
+    cairo_set_line_width(context, line.width);
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
+    for (const Point point : line.points) {
+        cairo_line_to(context, point.x, point.y);
+    }
+    cairo_stroke(context);
+}
+
+} // namespace
+
+Renderer::Renderer(int width, int height, std::function<void()> onProgress)
+    : workers_(workerCount(), std::move(onProgress)) {
+    resize(width, height);
+}
+
+void Renderer::resize(int width, int height) {
+    const Rect screen{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    canvas_ = makeSurface(screen, CAIRO_FORMAT_RGB24);
+    toDevice_ = Matrix::scaling(width / stageRect.width(), height / stageRect.height());
+    cache_.setBudget(static_cast<std::size_t>(cachedScreens * screen.area() * 4));
+    scene_.clear();
+    painted_.reset();
+}
+
+Renderer::Frame Renderer::draw(const Stage& stage) {
+    DrawList items = stage.drawList();
+    if (items != scene_) {
+        scene_ = std::move(items);
+        // What is drawn ahead stays wanted while things move, and is thought over when they rest.
+        if (std::ranges::none_of(scene_, &DrawItem::moving)) {
+            cache_.age();
+            plannedAhead_ = false;
+        }
+    }
+    const Frame frame = draw(scene_);
+    if (frame.sharp && !std::exchange(plannedAhead_, true)) {
+        drawAhead(stage.upcoming());
+    }
+    return frame;
+}
+
+void Renderer::drawFully(DrawList items) {
+    for (DrawItem& item : items) {
+        item.moving = false;
+    }
+    cache_.age();
+    while (!draw(items).sharp) {
+        workers_.waitForResult();
+    }
+}
+
+void Renderer::save(const std::filesystem::path& png) const {
+    if (cairo_surface_write_to_png(canvas_.get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + png.string());
+    }
+}
+
+Renderer::Frame Renderer::draw(const DrawList& items) {
+    for (RasterResult& result : workers_.takeResults()) {
+        cache_.add(std::move(result));
+    }
+    Frame frame{.changed = {}, .complete = true, .sharp = true};
+    std::vector<Sprite> sprites;
+    std::vector<RasterJob> jobs;
+    for (const DrawItem& item : items) {
+        if (!item.picture) {
+            sprites.push_back(spriteOfLine(item));
+            continue;
+        }
+        const RasterJob job = jobFor(item, 1);
+        const Rect pixels = pixelsOf(item, job);
+        if (pixels.empty()) {
+            continue;
+        }
+        RasterCache::Match match = cache_.find(job, pixels);
+        frame.complete = frame.complete && match.raster;
+        if (!match.raster || (!match.exact && !item.moving)) {
+            frame.sharp = false;
+            jobs.push_back(job);
+        } else if (match.sharpness < 0.7 && fitsWhole(job.toDevice(*job.bounds), job.screen, true)) {
+            jobs.push_back(job);
+        }
+        if (match.raster && match.raster->surface) {
+            if (match.exact) {
+                match.toDevice = Matrix::translation({std::round(match.toDevice.e), std::round(match.toDevice.f)});
+            }
+            const Rect ink = match.toDevice(extentOf(match.raster->surface.get())).roundedOut();
+            sprites.push_back({match.raster, {}, match.toDevice, item.alpha, pixels.intersection(ink)});
+        }
+    }
+    workers_.setUrgent(jobs);
+    if (frame.complete) {
+        frame.changed = paint(std::move(sprites));
+    }
+    return frame;
+}
+
+void Renderer::drawAhead(const Upcoming& upcoming) {
+    std::vector<RasterJob> jobs;
+    const auto order = [&](const DrawList& items, double resolution) {
+        for (const DrawItem& item : items) {
+            const RasterJob job = jobFor(item, 1);
+            const Rect pixels = pixelsOf(item, job);
+            if ((item.moving || !pixels.empty()) && cache_.find(job, pixels).sharpness < 0.9 * resolution &&
+                item.matrix.invertible()) {
+                jobs.push_back(jobFor(item, resolution));
+            }
+        }
+    };
+    order(upcoming.elsewhere, previewResolution);
+    order(upcoming.here, 1);
+    workers_.setAhead(jobs);
+}
+
+RasterJob Renderer::jobFor(const DrawItem& item, double resolution) const {
+    const Matrix reduce = Matrix::scaling(resolution, resolution);
+    return {item.picture,
+            item.halo,
+            reduce * toDevice_ * item.matrix,
+            reduce(extentOf(canvas_.get())).roundedOut(),
+            cache_.boundsOf(*item.picture),
+            item.moving};
+}
+
+Rect Renderer::pixelsOf(const DrawItem& item, const RasterJob& job) const {
+    if (!item.matrix.invertible()) {
+        return {};
+    }
+    const Rect shown = toDevice_(item.window).roundedOut().intersection(job.screen);
+    if (!job.bounds || job.bounds->empty()) {
+        return job.bounds ? Rect{} : shown;
+    }
+    const double reach = item.halo ? reachOf(*item.halo) * toDevice_.d : 0;
+    return job.toDevice(*job.bounds).grown(reach).roundedOut().intersection(shown);
+}
+
+Renderer::Sprite Renderer::spriteOfLine(const DrawItem& item) const {
+    const Matrix toDevice = toDevice_ * item.matrix;
+    const Rect pixels = toDevice(boundsOf(item.line.points).grown(item.line.width));
+    return {nullptr, item.line, toDevice, item.alpha, pixels.intersection(toDevice_(item.window)).roundedOut()};
+}
+
+Rect Renderer::paint(std::vector<Sprite> sprites) {
+    Rect changed = painted_ ? Rect{} : everywhere;
+    const auto addMissing = [&](const std::vector<Sprite>& from, const std::vector<Sprite>& in) {
+        for (const Sprite& sprite : from) {
+            if (std::ranges::find(in, sprite) == in.end()) {
+                changed = changed.united(sprite.pixels);
+            }
+        }
+    };
+    if (painted_ && *painted_ != sprites) {
+        addMissing(*painted_, sprites);
+        addMissing(sprites, *painted_);
+    }
+    painted_ = std::move(sprites);
+    changed = changed.intersection(extentOf(canvas_.get()));
+    if (changed.empty()) {
+        return {};
+    }
+
+    const Cairo context(cairo_create(canvas_.get()));
+    addRectangle(context.get(), changed);
+    cairo_fill(context.get());
+    for (const Sprite& sprite : *painted_) {
+        if (!sprite.pixels.overlaps(changed) || !sprite.toDevice.invertible()) {
+            continue;
+        }
+        cairo_save(context.get());
+        addRectangle(context.get(), sprite.pixels.intersection(changed));
+        cairo_clip(context.get());
+        transform(context.get(), sprite.toDevice);
+        if (sprite.raster) {
+            cairo_set_source_surface(context.get(), sprite.raster->surface.get(), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(context.get(), sprite.alpha);
+        } else {
+            strokeLine(context.get(), sprite.line, sprite.alpha);
+        }
+        cairo_restore(context.get());
+    }
+    cairo_surface_flush(canvas_.get());
+    return changed;
+}
+
+} // namespace kelvaro
