@@ -1,0 +1,110 @@
+#pragma once
+
+#include "scene/level_rules.h"
+
+/// The words in which views, use rules and frame tables are written. A child is named from the clip whose script it
+/// is, by a dotted path, and is skipped where the current frame doesn't have it.
+namespace kelvaro::phrases {
+
+using namespace std::chrono_literals;
+
+// Conditions
+
+[[nodiscard]] Condition taken(Item item);
+[[nodiscard]] Condition showing(std::string_view view);
+/// This flag and the following ones of its family.
+[[nodiscard]] Condition allSet(Flag first, int count);
+
+// Putting phrases together
+
+[[nodiscard]] Phrase when(Condition condition, Script then, Script otherwise = {});
+/// The first time that the condition is found to hold, which the guard remembers.
+[[nodiscard]] Phrase once(Flag guard, const Condition& condition, Script then);
+/// For 0, 1, ... count - 1.
+[[nodiscard]] Phrase each(int count, const std::function<Phrase(int)>& phrase);
+/// Later, unless the clip is gone by then.
+[[nodiscard]] Phrase after(Time delay, Script then);
+/// Done to the level instead of this clip.
+[[nodiscard]] Phrase onLevel(Script script);
+/// Done to a child, if it is there.
+[[nodiscard]] Phrase onChild(std::string child, Script script);
+[[nodiscard]] Phrase onIcon(Item item, Script script);
+[[nodiscard]] Phrase set(Flag flag);
+
+// Moving clips
+
+extern const Phrase hold;
+[[nodiscard]] Phrase frame(int frame);
+/// On to the next frame after a delay.
+[[nodiscard]] Phrase step(Time delay);
+[[nodiscard]] Phrase send(std::string child, int frame);
+[[nodiscard]] Phrase play(std::string child, int fromFrame);
+[[nodiscard]] Phrase place(std::string child, Point position);
+[[nodiscard]] Phrase tween(std::string child, Tween tween, Script onComplete = {});
+[[nodiscard]] Phrase show(std::string child);
+[[nodiscard]] Phrase hide(std::string child);
+[[nodiscard]] Phrase hideIf(Condition condition, std::string child);
+[[nodiscard]] Phrase passThrough(std::string child);
+
+struct Milestone {
+    Condition reached;
+    int frame;
+};
+/// Sends a child to the frame of each step that is done, in turn, so that the last one wins.
+[[nodiscard]] Phrase restore(const std::string& child, const std::vector<Milestone>& milestones);
+
+// Wiring children
+
+/// The child named after the item can be taken, or is hidden if it has been.
+[[nodiscard]] Phrase pickUp(Item item);
+[[nodiscard]] Phrase pickUpPieces(const Pieces& pieces);
+[[nodiscard]] Phrase pickUpPiece(const Pieces& pieces, int piece);
+/// Hides a mere picture of the item, named as its pick-up clip is, once the item is taken.
+[[nodiscard]] Phrase pictureOf(Item item);
+[[nodiscard]] Phrase useHotspot(Target target);
+[[nodiscard]] Phrase hideHotspot(Target target);
+[[nodiscard]] Phrase tap(std::string child, Script then, Gesture gesture = Gesture::Click);
+/// A press on it leads to that view, if the gate holds.
+[[nodiscard]] Phrase viewHotspot(std::string child, std::string_view view, const Condition& gate = {});
+/// A click on it leads to that view.
+[[nodiscard]] Phrase viewButton(std::string child, std::string_view view);
+/// A button to a puzzle's view, which is gone once the puzzle is solved.
+[[nodiscard]] Phrase lockButton(const std::string& child, std::string_view view, Flag solved);
+/// The hotspots with this prefix, numbered from 1, lead to these views.
+[[nodiscard]] Phrase zoomTable(std::string_view prefix, const std::vector<std::string_view>& views);
+
+// The level
+
+[[nodiscard]] Phrase gotoView(std::string_view view);
+extern const Phrase blockerOn;
+extern const Phrase blockerOff;
+extern const Phrase showBackButton;
+extern const Phrase hideBackButton;
+
+// The strip
+
+[[nodiscard]] Phrase removeItem(Item item);
+[[nodiscard]] Phrase spendPiece(const Pieces& pieces);
+/// Into the strip as if it had been picked up.
+[[nodiscard]] Phrase give(Item item);
+/// The item keeps its slot meanwhile.
+[[nodiscard]] Phrase hideIcon(Item item);
+[[nodiscard]] Phrase showIcon(Item item);
+extern const Phrase dropSelection;
+[[nodiscard]] Phrase callHook(std::string_view name);
+
+/// Appends a symbol to an order set unless it is there, and writes its rank into a text field.
+[[nodiscard]] Phrase rank(std::string orderSet, int symbol, std::string textField);
+/// Sends the children with this prefix, numbered from 1, to the frames in an order set.
+[[nodiscard]] Phrase showOrder(std::string orderSet, std::string prefix);
+
+// The shell
+
+extern const Phrase advert;
+extern const Phrase scoreEscape;
+extern const Phrase leaveLevel;
+
+/// "c" and 3 make "c3".
+[[nodiscard]] std::string numbered(std::string_view prefix, int number);
+
+} // namespace kelvaro::phrases

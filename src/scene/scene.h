@@ -1,0 +1,100 @@
+#pragma once
+
+#include "host/level_host.h"
+#include "scene/level_rules.h"
+#include "scene/strip.h"
+
+namespace kelvaro {
+
+/// One run of a level: its views, items, panels and flags, driven by its `LevelRules`.
+class Scene final : public Behaviour, public PuzzleHost {
+public:
+    Scene(Clip level, LevelHost& host, std::shared_ptr<const LevelRules> rules);
+
+    void enterFrame(int frame) override;
+    BehaviourFactory findClass(std::string_view className) override;
+
+    [[nodiscard]] const LevelRules& rules() const { return *rules_; }
+    [[nodiscard]] const Clip& level() const { return level_; }
+    [[nodiscard]] Clip clip(std::string_view path) const override { return level_.child(path); }
+    [[nodiscard]] LevelHost& host() const { return host_; }
+    void run(const Script& script, const Clip& actor);
+
+    // Flags
+
+    LevelState& state() override { return state_; }
+    [[nodiscard]] const LevelState& state() const { return state_; }
+    [[nodiscard]] bool isSet(Flag flag) const { return state_.flags.contains(flag.name()); }
+    void set(Flag flag) { state_.flags.insert(flag.name()); }
+    [[nodiscard]] Flag takenFlag(Item item) const { return {rules_->family.takenPrefix, idOf(item)}; }
+
+    // Views
+
+    [[nodiscard]] std::string view() const { return level_.label(); }
+    void gotoView(std::string_view label) override { level_.gotoFrame(label); }
+    void goBack();
+    void setBackButton(bool shown);
+    /// Notes that a view is one tap away, so that it is drawn ahead.
+    void expectView(std::string_view label);
+    /// Keeps the player from interrupting an animation, in the family's way.
+    void setBlocker(bool up);
+
+    // Items
+
+    [[nodiscard]] Strip& strip() { return strip_; }
+    [[nodiscard]] const Strip& strip() const { return strip_; }
+    [[nodiscard]] Item selected() const { return selected_; }
+    [[nodiscard]] bool panelOpen() const { return openPanel_ != nullptr; }
+    [[nodiscard]] std::string hotspotName(Target target) const;
+
+    /// Wire a clip so that a tap takes it, and hide it if that has been done.
+    void offer(const Clip& clip, Item item);
+    void offerPiece(const Clip& clip, const Pieces& pieces, int piece);
+    void wireUseHotspot(const Clip& hotspot) override;
+
+    void pickUp(Item item);
+    void pickUpPiece(const Pieces& pieces, int piece);
+    /// Takes one piece off a counted item, and the item out of the strip with the last.
+    void spendPiece(const Pieces& pieces);
+    void removeItem(Item item);
+    /// Shows a hidden icon again, unless its item has left the strip.
+    void showIcon(Item item);
+    void dropSelection() { selected_ = Item::None; }
+    void callHook(std::string_view name) override;
+
+    // The shell
+
+    void interAdFun() override { host_.interAdFun(); }
+    void videoAdFun() override { host_.videoAdFun(); }
+    Random& random() override { return host_.random(); }
+    /// The escape: the options button goes, and the level is scored and saved.
+    void scoreEscape();
+    /// On to the level-complete page.
+    void tweeningFunc();
+
+private:
+    void startScene(const View& view);
+    void selectItem(Item item);
+    void openPanel(const Panel& panel);
+    void closePanel(const Panel& panel);
+    void slide(const Panel& panel, Point to);
+    void useItem(const std::string& hotspot);
+    void endUse();
+    int countPieces(const Pieces& pieces, int change);
+
+    Clip level_;
+    LevelHost& host_;
+    std::shared_ptr<const LevelRules> rules_;
+    LevelState state_;
+    Strip strip_;
+    std::vector<std::string_view> backarray_;
+    std::vector<std::string> nextViews_;
+    int nextViewsFrom_ = 0; ///< The frame that they are one tap away from.
+    Item selected_ = Item::None;
+    const Panel* openPanel_ = nullptr;
+    bool gameStart_ = false;
+};
+
+void wire(const Clip& clip, Gesture gesture, Action handler);
+
+} // namespace kelvaro

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/display/clip.h"
+#include "scene/cast.h"
+#include "scene/family.h"
+
+#include <array>
+
+namespace kelvaro {
+
+/// The inventory: thirty slots, numbered from 1 and seen five at a time, with the icons on them and the page arrows.
+class Strip {
+public:
+    static constexpr int slotCount = 30;
+    static constexpr int slotsPerPage = 5;
+
+    Strip(Clip level, const StripVariant& variant, int itemCount);
+    Strip(const Strip&) = delete;
+    Strip& operator=(const Strip&) = delete;
+
+    [[nodiscard]] Clip icon(Item item) const;
+    /// 0 if the item is not in the strip.
+    [[nodiscard]] int slotOf(Item item) const;
+    [[nodiscard]] Item itemIn(int slot) const { return slots_.at(slot); }
+    /// In slot order.
+    [[nodiscard]] std::vector<Item> items() const;
+    [[nodiscard]] int page() const { return page_; }
+
+    /// Puts the item into the first empty slot, unless it is in the strip already.
+    void addstorage(Item item);
+    /// Hides its icon, empties its slot and packs.
+    void remove(Item item);
+    /// Closes a gap and brings the next arrow up to date.
+    void move_inv();
+
+    /// Puts the selection glow on the item's icon and on its slot.
+    void glow(Item item);
+    /// Takes every glow off.
+    void fillnull();
+
+    void movenext_inv();
+    void moveprev_inv();
+
+private:
+    enum class Arrow { Next, Previous };
+
+    [[nodiscard]] bool occupied(int slot) const { return itemIn(slot) != Item::None; }
+    [[nodiscard]] bool keepsPageFlags() const { return variant_.arrows != StripVariant::Arrows::BySlotSix; }
+    int getfreespace();
+    void placeobj(Item item, int slot);
+    void testNextArrow();
+    void checkout();
+    void setArrow(Arrow arrow, bool enabled, double disabledAlpha);
+    void setArrow(Arrow arrow, bool enabled) { setArrow(arrow, enabled, variant_.disabledAlpha); }
+    void layOut();
+
+    Clip level_;
+    Clip strip_;
+    StripVariant variant_;
+    std::array<Item, slotCount + 1> slots_{};
+    std::array<Point, slotCount + 1> homes_{};
+    std::vector<Item> glowing_;
+    int page_ = 0;
+    /// Whether pages 1 to 3 held an item when last looked at.
+    std::array<bool, 4> inVar_{};
+};
+
+} // namespace kelvaro
