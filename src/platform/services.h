@@ -37,6 +37,18 @@ public:
     virtual void open(const std::string& address) = 0;
 };
 
+class AdNetwork {
+public:
+    enum class Kind { Interstitial, Video };
+
+    virtual ~AdNetwork() = default;
+    /// 728 x 90, at the bottom centre.
+    virtual void showBanner(const std::string& unit) = 0;
+    [[nodiscard]] virtual bool ready(Kind kind) const = 0;
+    virtual void show(Kind kind) = 0;
+    virtual void load(Kind kind, const std::string& unit) = 0;
+};
+
 /// One download at a time, which never holds up the game.
 class Downloads {
 public:
