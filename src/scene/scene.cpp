@@ -303,7 +303,7 @@ void Scene::scoreEscape() {
 void Scene::tweeningFunc() {
     const auto leave = [this] {
         host_.stopTimer();
-        host_.gotoPage("escapepage");
+        host_.gotoPage(pages::levelComplete);
     };
     if (rules_->family.leaveDelay > Time{0}) {
         level_.after(rules_->family.leaveDelay, leave);

@@ -1,0 +1,111 @@
+#include "app/game.h"
+
+#include "levels/levels.h"
+#include "platform/adverts/local_adverts.h"
+#include "platform/drawing/svg_drawings.h"
+#include "platform/files/file_store.h"
+#include "platform/files/settings_file.h"
+#include "platform/net/curl_downloads.h"
+#include "shell/shell.h"
+
+#include <algorithm>
+
+namespace kelvaro {
+
+namespace {
+
+/// Reasons may quote outside text, which must not get to forge lines or steer a terminal.
+Log inOneLine(const Log& log) {
+    return [log](std::string line) {
+        line.resize(std::min<std::size_t>(line.size(), 500));
+        std::ranges::replace_if(
+            line, [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+        log(line);
+    };
+}
+
+Clip addEmptyClip(const Clip& parent) {
+    return parent.addChild("", std::make_shared<const Drawing>(Drawing{std::make_shared<const Symbol>(), {}, {}, {}}));
+}
+
+} // namespace
+
+struct Game::Members {
+    explicit Members(const Setup& setup)
+        : log(inOneLine(setup.log)), settings(setup.settings ? readSettings(*setup.settings) : Settings()),
+          drawings(setup.assets), store(setup.data, log), downloads({.extraCaFile = settings.extraCaFile}, setup.wake),
+          random(setup.seed), underAdverts(addEmptyClip(stage.root())),
+          adverts(stage.root().addChild("adverts", drawings.load("shell/adverts.svg"))),
+          services{settings, levels,    drawings, store,   setup.sound, setup.links,
+                   adverts,  downloads, random,   nullptr, log,         [this] { exited = true; }} {
+        const Clip clip = underAdverts.addChild("", drawings.load("shell/shell.svg"), [this](const Clip& pages) {
+            return std::make_unique<Mainclass>(pages, services);
+        });
+        shell = dynamic_cast<Mainclass*>(clip.behaviour());
+    }
+
+    Log log;
+    Settings settings;
+    LevelRegistry levels = builtInLevels();
+    SvgDrawings drawings;
+    FileStore store;
+    CurlDownloads downloads;
+    Random random;
+    Stage stage;
+    Clip underAdverts;
+    LocalAdverts adverts;
+    ShellServices services;
+    Mainclass* shell = nullptr;
+    bool exited = false;
+};
+
+Game::Game(const Setup& setup) : members_(std::make_unique<Members>(setup)) {}
+
+Game::~Game() = default;
+
+Stage& Game::stage() {
+    return members_->stage;
+}
+
+void Game::backKey() {
+    stage().dispatch([this] { members_->shell->handleKeys(); });
+}
+
+void Game::setActive(bool active) {
+    if (active) {
+        members_->shell->onActivate();
+    } else {
+        stage().losePointer();
+        members_->shell->onDeactivate();
+    }
+}
+
+void Game::poll() {
+    stage().dispatch([this] { members_->shell->pollDownload(); });
+}
+
+bool Game::downloading() const {
+    return members_->downloads.busy();
+}
+
+bool Game::exited() const {
+    return members_->exited;
+}
+
+Game::Status Game::status() const {
+    const Mainclass& shell = *members_->shell;
+    return {.page = shell.page(),
+            .level = shell.lev(),
+            .seconds = shell.progress().timeCount(shell.lev()),
+            .score = shell.progress().gameScore(shell.lev()),
+            .levelTimers = shell.visit() && shell.visit()->timerRunning() ? 1 : 0,
+            .interstitials = shell.adverts().interstitials(),
+            .videos = shell.adverts().videos()};
+}
+
+Clip Game::level() const {
+    const Visit* visit = members_->shell->visit();
+    return visit ? visit->bgClip() : Clip();
+}
+
+} // namespace kelvaro

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/display/clip.h"
+
+namespace kelvaro {
+
+/// Asks whether to leave the game, also if the panel is just fading away.
+void showExitPanel(const Clip& panel, Action leave);
+
+} // namespace kelvaro
