@@ -1,0 +1,63 @@
+#include "app/event_loop.h"
+#include "platform/paths/paths.h"
+#include "platform/sdl/sdl_services.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace kelvaro {
+namespace {
+
+struct Options {
+    std::optional<std::pair<int, int>> window;
+    std::optional<std::filesystem::path> data = userDataFolder();
+    std::optional<std::filesystem::path> settings;
+};
+
+void report(const std::string& line) {
+    std::cerr << "kelvaro: " << line << '\n';
+}
+
+std::optional<std::filesystem::path> usersSettings() {
+    const auto folder = userConfigFolder();
+    return folder && exists(*folder / "settings.toml") ? std::optional(*folder / "settings.toml") : std::nullopt;
+}
+
+void play(const Options& options) {
+    const auto assets = findAssets();
+    const Sdl sdl;
+    SdlSound sound(assets / "music/loop.ogg");
+    SdlLinks links;
+    Game game({.assets = assets,
+               .data = options.data,
+               .settings = options.settings ? options.settings : usersSettings(),
+               .seed = std::random_device()(),
+               .sound = sound,
+               .links = links,
+               .log = report,
+               .wake = Sdl::wake});
+    Window window(options.window);
+    EventLoop(game, window).run();
+}
+
+} // namespace
+} // namespace kelvaro
+
+int main(int argc, char** argv) try {
+    kelvaro::Options options;
+    CLI::App app("Kelvaro, a Christmas room-escape game.");
+    app.add_option_function<std::pair<int, int>>(
+           "--window", [&](const auto& size) { options.window = size; }, "Play in a window instead of full screen")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(16, 8000));
+    app.add_option("--data", options.data, "The folder of the saved progress")->type_name("DIR");
+    app.add_option("--settings", options.settings, "The settings file")->type_name("FILE");
+    CLI11_PARSE(app, argc, argv);
+    kelvaro::play(options);
+    return 0;
+} catch (const std::exception& error) {
+    kelvaro::report(error.what());
+    return 1;
+}

@@ -1,0 +1,52 @@
+#include "platform/sdl/sdl_services.h"
+
+#include <utility>
+
+namespace kelvaro {
+
+Sdl::Sdl() {
+    // Left to itself, SDL settles for a driver that shows nothing. The user's SDL_VIDEODRIVER overrules this.
+    if (SDL_GetPlatform() == std::string_view("Linux")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
+    }
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
+    }
+    // X11 takes finished pixels as they are; loading OpenGL for that would only slow the start.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    SDL_DisableScreenSaver();
+}
+
+Sdl::~Sdl() {
+    SDL_Quit();
+}
+
+void Sdl::wake() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+}
+
+void SdlSound::playLoop() {
+    constexpr int sampleRate = 44100;
+    constexpr int bufferSamples = 2048;
+    constexpr int endlessly = -1;
+    close();
+    open_ = Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    music_ = open_ ? Mix_LoadMUS(file_.c_str()) : nullptr;
+    if (music_) {
+        Mix_PlayMusic(music_, endlessly);
+    }
+}
+
+void SdlSound::close() {
+    if (std::exchange(open_, false)) {
+        Mix_FreeMusic(std::exchange(music_, nullptr));
+        Mix_CloseAudio();
+    }
+}
+
+} // namespace kelvaro
