@@ -16,6 +16,8 @@ public:
     /// A clip of the level by its dotted path.
     [[nodiscard]] virtual Clip clip(std::string_view path) const = 0;
     virtual void gotoView(std::string_view label) = 0;
+    /// Notes that a view is one tap away, so that it is drawn ahead.
+    virtual void expectView(std::string_view label) = 0;
     /// Runs one of the level's clean-up hooks.
     virtual void callHook(std::string_view name) = 0;
     /// Makes a tap on the clip an attempt to use the selected item on the target that its name gives.

@@ -34,8 +34,7 @@ public:
     void gotoView(std::string_view label) override { level_.gotoFrame(label); }
     void goBack();
     void setBackButton(bool shown);
-    /// Notes that a view is one tap away, so that it is drawn ahead.
-    void expectView(std::string_view label);
+    void expectView(std::string_view label) override;
     /// Keeps the player from interrupting an animation, in the family's way.
     void setBlocker(bool up);
 

@@ -1,0 +1,113 @@
+#include "puzzles/puzzle.h"
+
+#include "scene/scene.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kelvaro {
+
+namespace {
+
+template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+
+template <typename Kind> bool is(const success::Step& step) {
+    return std::holds_alternative<Kind>(step);
+}
+
+} // namespace
+
+Puzzle::Puzzle(const Setting& setting, std::string_view piecePrefix, std::size_t pieceCount)
+    : setting_(setting), piecePrefix_(piecePrefix), pieceCount_(static_cast<int>(pieceCount)) {}
+
+void Puzzle::begin() {
+    board().hold();
+    const auto armUnlessSolved = [this] {
+        if (!host().state().flags.contains(setting_.row.arming.unless)) {
+            arm();
+        }
+    };
+    if (const auto delay = setting_.row.arming.delay) {
+        board().after(*delay, armUnlessSolved);
+    } else {
+        armUnlessSolved();
+    }
+}
+
+bool Puzzle::shows(const Answer& answer) const {
+    int number = 0;
+    return std::ssize(answer) == pieceCount_ && std::ranges::all_of(answer, [&](int frame) {
+               return piece(++number).frame() == frame || frame == anyFrame;
+           });
+}
+
+void Puzzle::layOut(const std::vector<int>& frames) const {
+    for (int number = 0; const int frame : frames) {
+        piece(++number).gotoFrame(frame);
+    }
+}
+
+void Puzzle::listen(const Clip& clip, Action handler, Gesture gesture) {
+    wire(clip, gesture, std::move(handler));
+    if (std::ranges::count(armed_, clip) == 0) {
+        armed_.push_back(clip);
+    }
+}
+
+void Puzzle::listenToPieces(const std::function<void(int)>& handler, Gesture gesture) {
+    for (int number = 1; number <= pieceCount_; ++number) {
+        listen(piece(number), std::bind_front(handler, number), gesture);
+    }
+}
+
+void Puzzle::disarm() {
+    std::ranges::for_each(armed_, &Clip::unwire);
+    armed_.clear();
+}
+
+bool Puzzle::gateOpen() const {
+    return std::ranges::all_of(setting_.row.gate, [&](auto flag) { return host().state().flags.contains(flag); });
+}
+
+void Puzzle::answered() {
+    const auto& steps = setting_.row.success;
+    if (gateOpen() || std::ranges::any_of(steps, is<success::CheckGate>)) {
+        run(steps);
+    }
+}
+
+void Puzzle::run(std::span<const success::Step> steps) {
+    using namespace success;
+    // A step may take the board off the stage. Those that follow it at once still run; a timer dies with the board.
+    const Overloaded perform{
+        [&](Disarm) { disarm(); },
+        [&](Advert) { host().interAdFun(); },
+        [&](const Wait& wait) { board().after(wait.delay, [this, rest = std::exchange(steps, {})] { run(rest); }); },
+        [&](CheckGate) {
+            if (!gateOpen()) {
+                steps = {};
+            }
+        },
+        [&](const StoreLayout& layout) {
+            for (const int number : layout.pieces) {
+                host().state().numbers[std::string(layout.prefix) + std::to_string(number)] = piece(number).frame();
+            }
+        },
+        [&](const SetFlag& flag) { host().state().flags.emplace(flag.name); },
+        [&](const CallHook& hook) { host().callHook(hook.name); },
+        [&](const GotoView& view) { host().gotoView(view.label); },
+        [&](const Send& send) { host().clip(send.clip).gotoFrame(send.frame); },
+        [&](const Show& show) { host().clip(show.clip).show(); },
+    };
+    while (!steps.empty()) {
+        const Step& step = steps.front();
+        steps = steps.subspan(1);
+        std::visit(perform, step);
+    }
+}
+
+void turn(const Clip& dial, int wrap) {
+    dial.gotoFrame(dial.frame() % wrap + 1);
+}
+
+} // namespace kelvaro
