@@ -12,7 +12,9 @@ public:
 private:
     [[nodiscard]] virtual Answer answer() const { return game_.answer; }
 
-    void arm() override { listenToPieces(std::bind_front(&CycleLockPuzzle::tap, this), game_.gesture); }
+    void arm() override {
+        listenToPieces([this](int dial) { tap(dial); }, game_.gesture);
+    }
 
     void tap(int dial) {
         turn(piece(dial), game_.wrap);

@@ -4,6 +4,7 @@
 #include "platform/display/scheduler.h"
 #include "scene/family.h"
 
+#include <array>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -43,6 +44,102 @@ struct Rub {
     std::string_view viewBeyond;
 };
 
-using PuzzleGame = std::variant<CycleLock, OrderLock, Rub>;
+/// The pieces of a picture are dealt at random, and two taps exchange two of them.
+struct TileSwap {
+    std::string_view prefix;
+    Answer answer;
+    std::string_view tapPrefix = prefix; ///< Tap areas of their own may lie over the tiles.
+    bool frozenUntilGate = false;
+};
+
+/// Cards are turned up two by two. A miss turns all of them down again, the pairs that were found too.
+struct Memory {
+    static constexpr std::string_view prefix = "s";
+    static constexpr int back = 1; ///< The faces are on the frames after it.
+
+    int pairs;
+    Time missDelay;
+};
+
+/// Two hands are dragged round the board's origin until their tips touch their marks.
+struct Clock {
+    struct Hand {
+        std::string_view clip;
+        std::string_view tip;
+        int offset;               ///< Degrees from the pointer's direction to the hand's rotation.
+        std::string_view numeral; ///< Glows once the hand is placed.
+    };
+    enum class Placed {
+        OnTouch,          ///< For good, by touching its mark.
+        OnTouchAfterGate, ///< The same, but a touch before the gate is open does not count.
+        OnRelease,        ///< Judged afresh each time it is let go, and only with the gate open.
+    };
+    static constexpr std::string_view markPrefix = "hit";
+
+    std::array<Hand, 2> hands; ///< The big one first.
+    Placed placed;
+    Glow glow;
+    bool bigHandAsksForVideo = false;
+};
+
+/// The first few tiles must all be lit. Lighting any other puts the board out.
+struct RightTiles {
+    static constexpr std::string_view prefix = "puz.s";
+    static constexpr Time putOutDelay = std::chrono::milliseconds(300);
+
+    int right;
+    int tiles;
+};
+
+/// The buttons must be pressed in the order of their numbers.
+struct ButtonSequence {
+    static constexpr std::string_view prefix = "puz.s";
+
+    int buttons;
+};
+
+/// One stroke must touch the stations in the order of their numbers, and neither forbidden zone.
+struct Path {
+    static constexpr std::string_view prefix = "s";
+
+    int stations;
+};
+
+/// The reels turn by themselves, and each must be pressed while it shows its answer.
+struct ReelLock {
+    static constexpr std::string_view prefix = "z";
+    static constexpr int pictures = 8;
+    static constexpr Time stepTime = std::chrono::milliseconds(300);
+
+    Answer answer;
+};
+
+/// One wheel at a time is selected, set spinning with the lever and stopped on a letter.
+struct LetterWheels {
+    static constexpr std::string_view prefix = "z";
+    static constexpr std::string_view lever = "r";
+    static constexpr int letters = 26;
+    static constexpr Time stepTime = std::chrono::milliseconds(300);
+
+    std::string_view word; ///< In capitals.
+
+    [[nodiscard]] Answer answer() const {
+        Answer frames;
+        for (const char letter : word) {
+            frames.push_back(letter - 'A' + 1);
+        }
+        return frames;
+    }
+};
+
+/// A row of pictures is dealt at random. One that is dragged along it pushes those it passes into its gap.
+struct DragInsert {
+    static constexpr std::string_view prefix = "pusept1.c";
+
+    Answer answer;
+};
+
+using PuzzleGame = std::variant<CycleLock, OrderLock, Rub, TileSwap, Memory, Clock, RightTiles, ButtonSequence, Path,
+                                ReelLock, LetterWheels, DragInsert>;
 
 } // namespace kelvaro

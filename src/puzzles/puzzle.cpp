@@ -23,7 +23,7 @@ Puzzle::Puzzle(const Setting& setting, std::string_view piecePrefix, std::size_t
 void Puzzle::begin() {
     board().hold();
     const auto armUnlessSolved = [this] {
-        if (!host().state().flags.contains(setting_.row.arming.unless)) {
+        if (!host().state().flags.contains(setting_.row.arming.solvedFlag)) {
             arm();
         }
     };

@@ -62,5 +62,14 @@ void turn(const Clip& dial, int wrap);
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const CycleLock& game);
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const OrderLock& game);
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const Rub& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const TileSwap& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const Memory& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const Clock& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const RightTiles& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const ButtonSequence& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const Path& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const ReelLock& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const LetterWheels& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const DragInsert& game);
 
 } // namespace kelvaro

@@ -11,7 +11,9 @@ namespace kelvaro {
 struct Arming {
     /// Without one it is armed as it is created. Even a delay of 0 ends after the view has been restored.
     std::optional<Time> delay{};
-    std::string_view unless{}; ///< A flag that keeps it unarmed for good.
+    std::string_view solvedFlag{}; ///< Keeps it unarmed if set.
+
+    [[nodiscard]] constexpr Arming unless(std::string_view flag) const { return {delay, flag}; }
 };
 
 /// All that there is to know about one puzzle.

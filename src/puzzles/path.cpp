@@ -1,0 +1,59 @@
+#include "puzzles/puzzle.h"
+
+namespace kelvaro {
+
+namespace {
+
+constexpr double inkWidth = 4;
+constexpr std::uint32_t inkColour = 0xFF0000;
+
+class PathPuzzle final : public Puzzle {
+public:
+    PathPuzzle(const Setting& setting, const Path& game) : Puzzle(setting, Path::prefix, game.stations) {}
+
+private:
+    [[nodiscard]] Clip penTip() const { return board().child("ball"); }
+    [[nodiscard]] Clip ink() const { return board().child("mc"); }
+
+    void arm() override {
+        listenToPieces([this](int /*station*/) { beginStroke(); });
+    }
+
+    void beginStroke() {
+        ink().beginLine(inkWidth, inkColour, board().pointer());
+        penTip().show();
+        penTip().startDrag();
+        board().followPointer([this] { draw(); }, [this] { endStroke(); });
+    }
+
+    void draw() {
+        ink().lineTo(board().pointer());
+        while (reached_ < pieceCount() && penTip().overlaps(piece(reached_ + 1))) {
+            ++reached_;
+        }
+        if (penTip().overlaps(board().child("aa")) || penTip().overlaps(board().child("bb"))) {
+            reached_ = 0;
+        }
+    }
+
+    void endStroke() {
+        ink().clearLines();
+        penTip().stopDrag();
+        board().unfollowPointer();
+        if (reached_ == pieceCount() && gateOpen()) {
+            answered();
+        } else {
+            reached_ = 0;
+        }
+    }
+
+    int reached_ = 0; ///< Stations, in their order.
+};
+
+} // namespace
+
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const Path& game) {
+    return std::make_unique<PathPuzzle>(setting, game);
+}
+
+} // namespace kelvaro

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/random.h"
+
+#include <vector>
+
+namespace kelvaro {
+
+/// Every number from `lo` to `hi` once, in random order. The orders are not equally likely: at each draw the lowest
+/// and the highest number left have half the chance of any other.
+[[nodiscard]] std::vector<int> generateRandom(int lo, int hi, Random& random);
+
+} // namespace kelvaro

@@ -1,0 +1,49 @@
+#include "puzzles/puzzle.h"
+#include "puzzles/random_order.h"
+
+#include <utility>
+
+namespace kelvaro {
+
+namespace {
+
+class TileSwapPuzzle final : public Puzzle {
+public:
+    TileSwapPuzzle(const Setting& setting, const TileSwap& game)
+        : Puzzle(setting, game.prefix, game.answer.size()), game_(game) {}
+
+private:
+    void arm() override {
+        layOut(generateRandom(1, pieceCount(), host().random()));
+        for (int number = 1; number <= pieceCount(); ++number) {
+            listen(board().child(game_.tapPrefix, number), [this, number] { tap(piece(number)); });
+        }
+    }
+
+    void tap(const Clip& tile) {
+        if (game_.frozenUntilGate && !gateOpen()) {
+            return;
+        }
+        if (const Clip first = std::exchange(first_, {}); first.exists()) {
+            const int frame = first.frame();
+            first.gotoFrame(tile.frame());
+            tile.gotoFrame(frame);
+        } else {
+            first_ = tile;
+        }
+        if (shows(game_.answer)) {
+            answered();
+        }
+    }
+
+    const TileSwap& game_;
+    Clip first_; ///< Of the two that are to change places.
+};
+
+} // namespace
+
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const TileSwap& game) {
+    return std::make_unique<TileSwapPuzzle>(setting, game);
+}
+
+} // namespace kelvaro
