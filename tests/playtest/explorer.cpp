@@ -1,7 +1,7 @@
 #include "playtest/explorer.h"
 
-#include "playtest/answers.h"
 #include "playtest/reach.h"
+#include "support/solvers/solvers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +25,22 @@ bool leavesTheLevel(const Clip& clip) {
 bool isWithin(const Clip& clip, const Clip& ancestor) {
     return clip.exists() && (clip == ancestor || isWithin(clip.parent(), ancestor));
 }
+
+class PlayersFinger final : public Finger {
+public:
+    explicit PlayersFinger(Player& player) : player_(player) {}
+
+    void press(Point at) override { player_.press(at); }
+    void move(Point to) override { player_.move(to); }
+    void release(Point at) override { player_.release(at); }
+    void wait(std::chrono::milliseconds span) override { player_.wait(span); }
+    [[nodiscard]] std::optional<Point> pointOn(const Clip& clip) const override {
+        return Reach(player_.stage()).pointOn(clip);
+    }
+
+private:
+    Player& player_;
+};
 
 } // namespace
 
@@ -112,7 +128,8 @@ void Explorer::tap(const Choice& choice) {
     }
     if (inLevel(clip) && !inStrip(clip) && keyOf(clip) == key) {
         if (chance(0.5)) {
-            answerPuzzleAround(clip, player_);
+            PlayersFinger finger(player_);
+            solve(puzzleAround(clip), scene().state(), finger);
         }
         tryItemsOn(clip);
     }
