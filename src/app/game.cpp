@@ -5,6 +5,7 @@
 #include "platform/drawing/svg_drawings.h"
 #include "platform/files/file_store.h"
 #include "platform/files/settings_file.h"
+#include "platform/lua/scripted_level.h"
 #include "platform/net/curl_downloads.h"
 #include "shell/shell.h"
 
@@ -36,8 +37,8 @@ struct Game::Members {
           drawings(setup.assets), store(setup.data, log), downloads({.extraCaFile = settings.extraCaFile}, setup.wake),
           random(setup.seed), underAdverts(addEmptyClip(stage.root())),
           adverts(stage.root().addChild("adverts", drawings.load("shell/adverts.svg"))),
-          services{settings, levels,    drawings, store,   setup.sound, setup.links,
-                   adverts,  downloads, random,   nullptr, log,         [this] { exited = true; }} {
+          services{settings, levels,    drawings, store,       setup.sound, setup.links,
+                   adverts,  downloads, random,   runLuaLevel, log,         [this] { exited = true; }} {
         const Clip clip = underAdverts.addChild("", drawings.load("shell/shell.svg"), [this](const Clip& pages) {
             return std::make_unique<Mainclass>(pages, services);
         });

@@ -1,0 +1,112 @@
+#include "platform/files/file_store.h"
+#include "platform/files/settings_file.h"
+#include "scratch_folder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <regex>
+#include <thread>
+
+namespace kelvaro {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Files : testing::Test {
+    FileStore open() { return {folder.path, log}; }
+
+    ScratchFolder folder;
+    std::vector<std::string> lines;
+    Log log = [this](const std::string& line) { lines.push_back(line); };
+};
+
+TEST_F(Files, AValueOfTheWrongTypeIsAbsentAndTheRestIsRead) {
+    folder.write("Kelvaro.toml", "a = 'text'\nb = true\nc = 1.5\nd = 7\n");
+    const FileStore store = open();
+    EXPECT_FALSE(store.get("a") || store.get("b") || store.get("c"));
+    EXPECT_EQ(store.get("d"), 7);
+    EXPECT_THAT(lines, testing::IsEmpty());
+}
+
+TEST_F(Files, EveryUnreadableStoreIsSetAside) {
+    for (const std::string rubbish : {"first = = 1", "second \xff"}) {
+        folder.write("Kelvaro.toml", rubbish);
+        FileStore store = open();
+        store.set("a", 1);
+        store.flush();
+    }
+    EXPECT_EQ(textOf(folder.path / "Kelvaro.toml.unreadable-1"), "first = = 1");
+    EXPECT_EQ(textOf(folder.path / "Kelvaro.toml.unreadable-2"), "second \xff");
+    EXPECT_EQ(open().get("a"), 1);
+}
+
+TEST_F(Files, AFailedSaveWritesOneLineAndKeepsTheOldProgress) {
+    folder.write("Kelvaro.toml", "a = 1\n");
+    create_directory(folder.path / "Kelvaro.toml.new");
+    FileStore store = open();
+    store.set("a", 2);
+    store.flush();
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_EQ(open().get("a"), 1);
+}
+
+TEST_F(Files, AWriterKilledInMidSaveLosesNothing) {
+    constexpr int keys = 40;
+    const auto saveNext = [](FileStore& store) {
+        const std::int64_t next = store.get("key0").value_or(0) + 1;
+        for (int key = 0; key < keys; ++key) {
+            store.set("key" + std::to_string(key), next);
+        }
+        store.flush();
+    };
+    FileStore first = open();
+    saveNext(first);
+    std::int64_t reached = 1;
+    for (int round = 0; round < 100 || (reached < 20 && round < 2000); ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (FileStore store = open();;) {
+                saveNext(store);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 137 * (round % 100)));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        const FileStore store = open();
+        ASSERT_GE(store.get("key0"), reached);
+        reached = *store.get("key0");
+        for (int key = 1; key < keys; ++key) {
+            ASSERT_EQ(store.get("key" + std::to_string(key)), reached);
+        }
+    }
+    EXPECT_GE(reached, 20) << "the writers were killed before they saved";
+    EXPECT_THAT(lines, testing::IsEmpty());
+}
+
+TEST_F(Files, TheShippedSettingsAreEmptyAndTheirExamplesAreValid) {
+    const auto shipped = std::filesystem::path(KELVARO_SOURCE_DIR) / "docs/settings.toml";
+    EXPECT_TRUE(readSettings(shipped).URLArray.empty());
+    const std::string filledIn = std::regex_replace(textOf(shipped), std::regex(R"(# (\w+ = |\[))"), "$1");
+    const Settings settings = readSettings(folder.write("settings.toml", filledIn));
+    EXPECT_EQ(settings.videoID, "video-unit");
+    EXPECT_THAT(settings.URLArray.at(11).address, testing::EndsWith("level11.svg"));
+    EXPECT_EQ(settings.extraCaFile, folder.path / "my-ca.pem");
+}
+
+TEST_F(Files, MalformedSettingsAreReportedWithFileAndLine) {
+    for (const std::string mistake :
+         {"store = ", "store = 7", "stor = 'x'", "[walkthroughs.1]", "[levels.10]", "[levels.011]", "[[adverts]]"}) {
+        const auto file = folder.write("settings.toml", "[links]\n" + mistake + '\n');
+        EXPECT_THAT([&] { return readSettings(file); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("settings.toml:2:")))
+            << mistake;
+    }
+}
+
+} // namespace
+} // namespace kelvaro
