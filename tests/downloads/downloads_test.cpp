@@ -103,7 +103,7 @@ std::vector<Failing> failures() {
         {"NoScript", "no script", {"<svg/>"}},
         {"OtherFile", "unknown reference", drawing(R"(<use href="kit/../shell/title.svg#x"/>)")},
         {"Image", "<image>", drawing(R"(<image href="file:///etc/passwd"/>)")},
-        {"UnknownClass", "unknown class", {level("", R"(<g data-name="a" data-class="missing"/>)")}},
+        {"UnknownClass", "unknown class", {level("x = 1", R"(<g data-name="a" data-class="missing"/>)")}},
         {"Syntax", "script:2", script("if")},
         {"BinaryChunk", "binary chunk", {level("\x1bLua")}},
         {"Throws", "first line second", script(R"(error("first line\nsecond"))")},

@@ -46,8 +46,12 @@ click() {
     point=$({ cat script; echo targets; } | "$build/playtest" | tail -n 1 |
         jq -r --arg name "$1" 'first(.[] | select("." + .name | endswith("." + $name))) | "\(.x) \(.y)"')
     [ -n "$point" ] || fail "$1 cannot be tapped"
-    xdotool mousemove --sync $point click "${2:-1}" 2>/dev/null
+    xdotool mousemove $point click "${2:-1}"
     [ "${2:-1}" != 1 ] || echo "tap $point" >>script
+}
+
+can_tap() {
+    { cat script; echo "tap $1"; } | "$build/playtest" >/dev/null 2>&1
 }
 
 pass_time() {
@@ -115,10 +119,9 @@ play_level1() {
         tap) click "$argument" ;;
         wait) pass_time "$argument" ;;
         select)
-            # The walkthrough's items are on the strip's first page or its second.
-            if ! { cat script; echo "tap stobj$argument"; } | "$build/playtest" >/dev/null 2>&1; then
-                click next_inv 2>/dev/null
-            fi
+            for arrow in prev_inv next_inv; do
+                if ! can_tap "stobj$argument" && can_tap $arrow; then click $arrow; fi
+            done
             click "stobj$argument"
             ;;
         esac

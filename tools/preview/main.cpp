@@ -40,7 +40,7 @@ void sendTo(const Clip& clip, std::string_view frame) {
 }
 
 void applyStep(const Clip& drawing, std::string_view step) {
-    const auto fields = svg::split(step, "=@:");
+    const auto fields = svg::split(step, step.find('@') == std::string_view::npos ? "=" : "@:");
     if (step.starts_with('-') || step.starts_with('+')) {
         drawing.child(step.substr(1)).setVisible(step.starts_with('+'));
     } else if (fields.size() == 3) {

@@ -78,7 +78,6 @@ void Sandbox::refill() {
 }
 
 void Sandbox::run(const std::string& source) {
-    openLibraries();
     if (luaL_loadbufferx(state_.get(), source.data(), source.size(), "=script", "t") != LUA_OK) {
         lua_error(state_.get());
     }

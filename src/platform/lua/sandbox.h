@@ -26,6 +26,7 @@ public:
 
     // These are called from inside, and raise Lua errors.
 
+    void openLibraries();
     void run(const std::string& source);
     /// Books work done for the script, counted in instructions.
     void charge(long instructions);
@@ -38,7 +39,6 @@ private:
     using Clock = std::chrono::steady_clock;
 
     static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
-    void openLibraries();
 
     std::function<void(const std::string&)> onFailure_;
     bool failed_ = false;

@@ -37,6 +37,7 @@ private:
     void runFrameScript(const Clip& clip, int frame) {
         sandbox_->enter([&](lua_State* state) {
             if (!std::exchange(started_, true)) {
+                sandbox_->openLibraries();
                 lua::bind(state, level_, host_);
                 sandbox_->run(script_);
             }

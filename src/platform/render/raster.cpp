@@ -32,6 +32,29 @@ Handle parse(const Picture& picture, const Matrix& m, const Rect& size) {
             &g_object_unref};
 }
 
+bool hasText(const Picture& picture) {
+    const auto mentionsText = [](const std::string& markup) { return markup.find("<text") != std::string::npos; };
+    return mentionsText(picture.shapes) ||
+           std::ranges::any_of(picture.definitions, [&](const auto& definition) { return mentionsText(*definition); });
+}
+
+/// librsvg misplaces centred text under an uneven stretch, so the surface does that stretching where it can't see it.
+void render(const Picture& picture, const Matrix& toPixels, cairo_surface_t* surface) {
+    const double x = std::hypot(toPixels.a, toPixels.c);
+    const double y = std::hypot(toPixels.b, toPixels.d);
+    const double unevenness = std::max(x, y) / std::min(x, y);
+    const Matrix stretch = unevenness > 1.001 && unevenness < 3 && hasText(picture)
+                               ? Matrix::scaling(x / std::max(x, y), y / std::max(x, y))
+                               : Matrix{};
+    const Rect size = stretch.inverse()(extentOf(surface)).roundedOut();
+    if (const Handle handle = parse(picture, stretch.inverse() * toPixels, size)) {
+        const RsvgRectangle viewport{0, 0, size.width(), size.height()};
+        cairo_surface_set_device_scale(surface, stretch.a, stretch.d);
+        rsvg_handle_render_document(handle.get(), Cairo(cairo_create(surface)).get(), &viewport, nullptr);
+        cairo_surface_set_device_scale(surface, 1, 1);
+    }
+}
+
 std::span<std::uint32_t> rowOf(cairo_surface_t* surface, int y) {
     unsigned char* row =
         cairo_image_surface_get_data(surface) + std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface);
@@ -95,13 +118,11 @@ Rect measure(const Picture& picture) {
 
 Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels) {
     const Matrix toPixels = Matrix::translation({-pixels.left, -pixels.top}) * toDevice;
-    const Handle handle = pixels.empty() ? Handle(nullptr, &g_object_unref) : parse(picture, toPixels, pixels);
-    if (!handle) {
+    if (pixels.empty()) {
         return {nullptr, toPixels, everywhere, {}};
     }
     Surface surface = makeSurface(pixels);
-    const RsvgRectangle viewport{0, 0, pixels.width(), pixels.height()};
-    rsvg_handle_render_document(handle.get(), Cairo(cairo_create(surface.get())).get(), &viewport, nullptr);
+    render(picture, toPixels, surface.get());
 
     const Rect ink = inkOf(surface.get());
     if (ink.area() > 0.9 * pixels.area()) {

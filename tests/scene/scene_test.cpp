@@ -1,0 +1,202 @@
+#include "scene/little_level.h"
+
+#include <gmock/gmock.h>
+
+namespace kelvaro {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr Item tool = LittleLevel::tool;
+constexpr Item box = LittleLevel::box;
+constexpr Item spare = LittleLevel::spare;
+
+struct FamilyCase {
+    const char* name;
+    const Family* family;
+    bool takesOnPress;
+    bool keepsSelection;
+    Time startDelay;
+    Point openPanel;
+};
+
+void PrintTo(const FamilyCase& family, std::ostream* out) {
+    *out << family.name;
+}
+
+struct EveryFamily : testing::TestWithParam<FamilyCase> {
+    void takeAllAndStart() {
+        level.wait(10ms);
+        for (const Item item : {tool, box, spare}) {
+            level.take(item);
+        }
+    }
+
+    const Family& family = *GetParam().family;
+    LittleLevel level{family};
+    Scene& scene = *level.scene;
+};
+
+INSTANTIATE_TEST_SUITE_P(Scene, EveryFamily,
+                         testing::Values(FamilyCase{"F1", &familyF1, true, false, 10ms, {580, 330}},
+                                         FamilyCase{"F2", &familyF2, true, true, 0ms, {574.75, 311}},
+                                         FamilyCase{"F3", &familyF3, true, false, 0ms, {539.2, 340.85}},
+                                         FamilyCase{"F4", &familyF4, false, true, 0ms, {543, 337.2}}));
+
+TEST_P(EveryFamily, StartsOnceAndKeepsWhatWasTakenBeforeThat) {
+    level.stage.press({150, 150});
+    EXPECT_EQ(!scene.strip().items().empty(), GetParam().takesOnPress);
+    level.stage.release({150, 150});
+    level.wait(GetParam().startDelay);
+    EXPECT_FALSE(level.ophide().visible());
+    level.tap("hit1");
+    level.tap(family.backButton);
+    level.wait(1s);
+    EXPECT_EQ(scene.view(), "bg1");
+    EXPECT_FALSE(scene.clip(family.backButton).visible());
+    EXPECT_FALSE(scene.level().child(family.pickUpPrefix, 1).visible());
+    EXPECT_THAT(scene.strip().items(), ElementsAre(tool));
+    EXPECT_THAT(level.calls, ElementsAre("startTimer"));
+}
+
+TEST_P(EveryFamily, AUseAttemptDropsOrKeepsTheSelectionAndAnAnimationCannotBeLeft) {
+    takeAllAndStart();
+    level.tap("hit1");
+    level.tapIcon(tool);
+    level.tap("slot");
+    EXPECT_EQ(scene.selected() == tool, GetParam().keepsSelection);
+    EXPECT_EQ(scene.strip().icon(tool).glowing(), GetParam().keepsSelection);
+
+    level.tapIcon(tool);
+    level.tap("lock");
+    EXPECT_TRUE(scene.isSet({"use1"}));
+    EXPECT_EQ(scene.selected() == tool, GetParam().keepsSelection);
+    EXPECT_FALSE(scene.strip().icon(tool).glowing());
+    level.tap(family.backButton);
+    EXPECT_EQ(scene.view(), "near");
+    level.wait(1s);
+    level.tap(family.backButton);
+    EXPECT_EQ(scene.view(), "bg1");
+}
+
+TEST_P(EveryFamily, APanelCoversTheSceneAndTheOptionsUntilItIsClosed) {
+    takeAllAndStart();
+    level.tap("hit1");
+    level.tap(family.backButton);
+    level.tapIcon(box); // Before the start routine has run again.
+    level.wait(500ms);
+    level.tap("hit1");
+    EXPECT_EQ(scene.view(), "bg1");
+    EXPECT_EQ(scene.clip("panel").position(), GetParam().openPanel);
+    EXPECT_EQ(scene.selected() == box, GetParam().keepsSelection);
+    EXPECT_TRUE(level.ophide().visible());
+    EXPECT_TRUE(scene.strip().icon(box).parent().child("pos2").glowing());
+    EXPECT_FALSE(scene.strip().icon(box).visible());
+
+    level.tap("panel.close");
+    level.tap("hit1");
+    EXPECT_EQ(scene.view(), "near");
+    EXPECT_FALSE(level.ophide().visible());
+    EXPECT_TRUE(scene.strip().icon(box).visible());
+}
+
+TEST_P(EveryFamily, AnEscapeIsScoredAndSavedBeforeTheLevelIsLeft) {
+    takeAllAndStart();
+    level.tap("hit1");
+    level.tapIcon(spare);
+    level.tap("lock");
+    EXPECT_FALSE(level.options().visible());
+    EXPECT_THAT(level.calls, ElementsAre("startTimer", "scoreFunc", "incFunc", "stopTimer", "escapepage"));
+}
+
+TEST(Scene, PanelsAndAnimationsDoNotLowerEachOthersBlocker) {
+    LittleLevel level(familyF1);
+    level.wait(10ms);
+    level.take(tool);
+    level.take(box);
+    level.tap("hit1");
+    const auto startAnimation = [&] {
+        level.tapIcon(tool);
+        level.tap("lock");
+    };
+    level.tapIcon(box);
+    level.wait(500ms);
+    level.tap("panel.close");
+    startAnimation();
+    level.tap("panel.close"); // It is still sliding away.
+    EXPECT_TRUE(level.scene->clip("panel_stop_mc").visible());
+
+    level.tapIcon(box);
+    level.wait(2s);
+    EXPECT_TRUE(level.scene->clip("panel_stop_mc").visible());
+}
+
+TEST(Scene, ACountedItemIsSpentOnlyWhenCompleteAndLeavesWithItsLastPiece) {
+    LittleLevel level(familyF3);
+    const Item coins = LittleLevel::coins.item;
+    const Clip count = level.scene->strip().icon(coins).child("count");
+    const auto spend = [&] {
+        level.tap("hit1");
+        level.tapIcon(coins);
+        level.tap("slot");
+        level.tap("backbtn");
+    };
+    level.wait(0ms);
+    level.tap("coin2");
+    level.take(tool);
+    spend();
+    EXPECT_EQ(count.text(), "1");
+    level.tap("coin2");
+    level.tap("coin1");
+    EXPECT_EQ(count.text(), "2");
+    spend();
+    EXPECT_EQ(count.text(), "1");
+    EXPECT_THAT(level.scene->strip().items(), ElementsAre(coins, tool));
+    spend();
+    EXPECT_THAT(level.scene->strip().items(), ElementsAre(tool));
+}
+
+TEST(Strip, ArrowsAndPagesFollowTheVariant) {
+    struct Case {
+        const StripVariant* variant;
+        int items;
+        std::string_view steps; ///< Taps on the arrows, and 'x' to remove the item in slot 3.
+        int page;
+        double previousAlpha;
+        double nextAlpha;
+    };
+    const Case cases[]{
+        {&stripA, 5, ">", 0, 0.58, 0.58},      {&stripA, 6, "", 0, 0.58, 1},   {&stripA, 12, ">>", 1, 1, 0.58},
+        {&stripA, 12, ">x>", 2, 1, 0.58},      {&stripA, 7, "x", 0, 0.58, 1},  {&stripA, 6, ">x<", 0, 0.58, 0.58},
+        {&stripB, 4, "", 0, 0.58, 0.58},       {&stripB, 5, "", 0, 0.58, 0.5}, {&stripB, 7, "xx", 0, 0.58, 0.5},
+        {&stripB, 10, ">", 1, 1, 0.5},         {&stripB, 11, ">x", 1, 1, 0.5}, {&stripB, 15, ">>", 2, 1, 0.58},
+        {&stripC, 25, ">>>>", 3, 1, 0.58},     {&stripC, 16, ">>><", 2, 1, 1}, {&stripD, 6, "><", 0, 0.5, 1},
+        {&stripD, 11, ">>xxxxxx<", 1, 1, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        LittleLevel level(familyF1, *c.variant);
+        Strip& strip = level.scene->strip();
+        for (int id = 1; id <= c.items; ++id) {
+            strip.addstorage(Item{id});
+            if (c.variant != &stripA) {
+                strip.move_inv();
+            }
+        }
+        for (const char step : c.steps) {
+            step == 'x' ? strip.remove(strip.itemIn(3)) : level.tap(step == '>' ? "next_inv" : "prev_inv");
+        }
+        EXPECT_EQ(strip.page(), c.page);
+        EXPECT_EQ(level.scene->clip("prev_inv").alpha(), c.previousAlpha);
+        EXPECT_EQ(level.scene->clip("next_inv").alpha(), c.nextAlpha);
+        for (int slot = 1; slot <= std::ssize(strip.items()); ++slot) {
+            const int place = slot - 5 * c.page;
+            const double y = strip.icon(strip.itemIn(slot)).position().y;
+            EXPECT_EQ(y, place < 1 ? -428.6 : place * (place <= 5 ? 100 : 200)) << "slot " << slot;
+        }
+    }
+}
+
+} // namespace
+} // namespace kelvaro
