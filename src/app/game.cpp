@@ -25,17 +25,13 @@ Log inOneLine(const Log& log) {
     };
 }
 
-Clip addEmptyClip(const Clip& parent) {
-    return parent.addChild("", std::make_shared<const Drawing>(Drawing{std::make_shared<const Symbol>(), {}, {}, {}}));
-}
-
 } // namespace
 
 struct Game::Members {
     explicit Members(const Setup& setup)
         : log(inOneLine(setup.log)), settings(setup.settings ? readSettings(*setup.settings) : Settings()),
           drawings(setup.assets), store(setup.data, log), downloads({.extraCaFile = settings.extraCaFile}, setup.wake),
-          random(setup.seed), underAdverts(addEmptyClip(stage.root())),
+          random(setup.seed), underAdverts(stage.root().addChild("", emptyDrawing())),
           adverts(stage.root().addChild("adverts", drawings.load("shell/adverts.svg"))),
           services{settings, levels,    drawings, store,       setup.sound, setup.links,
                    adverts,  downloads, random,   runLuaLevel, log,         [this] { exited = true; }} {
@@ -73,12 +69,14 @@ void Game::backKey() {
 }
 
 void Game::setActive(bool active) {
-    if (active) {
-        members_->shell->onActivate();
-    } else {
-        stage().losePointer();
-        members_->shell->onDeactivate();
-    }
+    stage().dispatch([this, active] {
+        if (active) {
+            members_->shell->onActivate();
+        } else {
+            stage().losePointer();
+            members_->shell->onDeactivate();
+        }
+    });
 }
 
 void Game::poll() {

@@ -163,8 +163,10 @@ Phrase pictureOf(Item item) {
     return when(taken(item), {[item](Scene& scene, const Clip& clip) { pickUpClip(scene, clip, item).hide(); }});
 }
 
-Phrase useHotspot(Target target) {
-    return [target](Scene& scene, const Clip& clip) { scene.wireUseHotspot(clip.child(scene.hotspotName(target))); };
+Phrase useHotspot(Target target, std::optional<Gesture> gesture) {
+    return [target, gesture](Scene& scene, const Clip& clip) {
+        scene.wireUseHotspot(clip.child(scene.hotspotName(target)), gesture.value_or(scene.rules().family.itemGesture));
+    };
 }
 
 Phrase hideHotspot(Target target) {
@@ -246,6 +248,12 @@ Phrase showOrder(std::string orderSet, std::string prefix) {
             clip.child(prefix, ++number).gotoFrame(symbol);
         }
     };
+}
+
+Phrase showStored(std::string child, std::string name) {
+    return onChild(std::move(child), {[name = std::move(name)](Scene& scene, const Clip& clip) {
+                       clip.gotoFrame(scene.state().numbers[name]);
+                   }});
 }
 
 const Phrase advert = [](Scene& scene, const Clip&) { scene.interAdFun(); };

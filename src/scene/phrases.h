@@ -61,7 +61,8 @@ struct Milestone {
 [[nodiscard]] Phrase pickUpPiece(const Pieces& pieces, int piece);
 /// Hides a mere picture of the item, named as its pick-up clip is, once the item is taken.
 [[nodiscard]] Phrase pictureOf(Item item);
-[[nodiscard]] Phrase useHotspot(Target target);
+/// It answers the family's gesture unless another is given.
+[[nodiscard]] Phrase useHotspot(Target target, std::optional<Gesture> gesture = {});
 [[nodiscard]] Phrase hideHotspot(Target target);
 [[nodiscard]] Phrase tap(std::string child, Script then, Gesture gesture = Gesture::Click);
 /// A press on it leads to that view, if the gate holds.
@@ -97,6 +98,8 @@ extern const Phrase dropSelection;
 [[nodiscard]] Phrase rank(std::string orderSet, int symbol, std::string textField);
 /// Sends the children with this prefix, numbered from 1, to the frames in an order set.
 [[nodiscard]] Phrase showOrder(std::string orderSet, std::string prefix);
+/// Sends a child to the frame that a puzzle has stored under that name.
+[[nodiscard]] Phrase showStored(std::string child, std::string name);
 
 // The shell
 

@@ -60,12 +60,12 @@ void Scene::run(const Script& script, const Clip& actor) {
 // Views
 
 void Scene::enterFrame(int /*frame*/) {
-    const auto entered = std::ranges::find(rules_->views, view(), &View::label);
-    if (entered == rules_->views.end()) {
+    const View* entered = shownView();
+    if (!entered) {
         return;
     }
     level_.hold();
-    setBackButton(!entered->parent.empty());
+    setBackButton(true);
     if (!entered->parent.empty()) {
         backarray_.push_back(entered->parent);
         expectView(entered->parent);
@@ -77,6 +77,11 @@ void Scene::enterFrame(int /*frame*/) {
     } else if (entered->main) {
         startScene(*entered);
     }
+}
+
+const View* Scene::shownView() const {
+    const auto found = std::ranges::find(rules_->views, view(), &View::label);
+    return found == rules_->views.end() ? nullptr : &*found;
 }
 
 void Scene::startScene(const View& mainView) {
@@ -112,7 +117,7 @@ void Scene::goBack() {
 void Scene::setBackButton(bool shown) {
     if (!rules_->family.backButton.empty()) {
         const Clip button = clip(rules_->family.backButton);
-        button.setVisible(shown);
+        button.setVisible(shown && shownView() && !shownView()->parent.empty());
         wire(button, rules_->family.backGesture, [this] { goBack(); });
     }
 }
@@ -247,8 +252,8 @@ std::string Scene::hotspotName(Target target) const {
     return target.name.empty() ? Flag{rules_->family.usePrefix, target.number}.name() : std::string(target.name);
 }
 
-void Scene::wireUseHotspot(const Clip& hotspot) {
-    wire(hotspot, rules_->family.itemGesture, [this, name = hotspot.name()] { useItem(name); });
+void Scene::wireUseHotspot(const Clip& hotspot, Gesture gesture) {
+    wire(hotspot, gesture, [this, name = hotspot.name()] { useItem(name); });
 }
 
 void Scene::useItem(const std::string& hotspot) {

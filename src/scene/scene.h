@@ -33,6 +33,7 @@ public:
     [[nodiscard]] std::string view() const { return level_.label(); }
     void gotoView(std::string_view label) override { level_.gotoFrame(label); }
     void goBack();
+    /// A view without a parent never shows it.
     void setBackButton(bool shown);
     void expectView(std::string_view label) override;
     /// Keeps the player from interrupting an animation, in the family's way.
@@ -49,7 +50,8 @@ public:
     /// Wire a clip so that a tap takes it, and hide it if that has been done.
     void offer(const Clip& clip, Item item);
     void offerPiece(const Clip& clip, const Pieces& pieces, int piece);
-    void wireUseHotspot(const Clip& hotspot) override;
+    void wireUseHotspot(const Clip& hotspot) override { wireUseHotspot(hotspot, rules_->family.itemGesture); }
+    void wireUseHotspot(const Clip& hotspot, Gesture gesture);
 
     void pickUp(Item item);
     void pickUpPiece(const Pieces& pieces, int piece);
@@ -72,7 +74,8 @@ public:
     void tweeningFunc();
 
 private:
-    void startScene(const View& view);
+    [[nodiscard]] const View* shownView() const;
+    void startScene(const View& mainView);
     void selectItem(Item item);
     void openPanel(const Panel& panel);
     void closePanel(const Panel& panel);

@@ -21,7 +21,7 @@ void fire(Node* node, PointerEvent event) {
 } // namespace
 
 Stage::Stage() {
-    const auto empty = std::make_shared<const Drawing>(Drawing{std::make_shared<const Symbol>(), {}, {}, {}});
+    const DrawingPtr empty = emptyDrawing();
     root_ = Node::build(*this, nullptr, "", empty, *empty->root);
 }
 

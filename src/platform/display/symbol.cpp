@@ -21,6 +21,10 @@ FrameSet frameRange(int first, int last) {
     return frames;
 }
 
+DrawingPtr emptyDrawing() {
+    return std::make_shared<const Drawing>(Drawing{std::make_shared<const Symbol>(), {}, {}, {}});
+}
+
 Pose Keys::at(int frame) const {
     const int first = poses.begin()->first;
     const int period = poses.rbegin()->first - first;

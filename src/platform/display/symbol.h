@@ -86,6 +86,9 @@ struct Drawing {
 
 using DrawingPtr = std::shared_ptr<const Drawing>;
 
+/// For a clip that only holds others.
+[[nodiscard]] DrawingPtr emptyDrawing();
+
 class DrawingError : public std::runtime_error {
 public:
     DrawingError(const std::string& where, const std::string& mistake) : std::runtime_error(where + ": " + mistake) {}
