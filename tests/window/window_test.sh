@@ -56,7 +56,7 @@ can_tap() {
 
 pass_time() {
     echo "wait $1" >>script
-    sleep "$(awk "BEGIN { print $1 / 1000 + 0.3 }")"
+    sleep "$(awk "BEGIN { print $1 / 1000 + 0.8 }")"
 }
 
 leave_by_the_back_key() {
