@@ -142,10 +142,9 @@ void Scene::setBlocker(bool up) {
 // Taking
 
 void Scene::offer(const Clip& clip, Item item) {
-    wire(clip, rules_->family.itemGesture, [this, clip, item] {
-        clip.hide();
-        pickUp(item);
-    });
+    std::erase_if(offers_, [&](const auto& offer) { return !offer.second.exists() || offer.second == clip; });
+    offers_.emplace_back(item, clip);
+    wire(clip, rules_->family.itemGesture, [this, item] { pickUp(item); });
     if (isSet(takenFlag(item))) {
         clip.hide();
     }
@@ -162,9 +161,14 @@ void Scene::offerPiece(const Clip& clip, const Pieces& pieces, int piece) {
 }
 
 void Scene::pickUp(Item item) {
-    // Two clips may offer one item at once, in a panel and on its icon.
     if (isSet(takenFlag(item))) {
         return;
+    }
+    // Two clips may offer one item at once, in a panel and on its icon.
+    for (const auto& [offered, clip] : offers_) {
+        if (offered == item) {
+            clip.hide();
+        }
     }
     set(takenFlag(item));
     run(rules_->pickUpRules, level_);

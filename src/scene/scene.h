@@ -92,6 +92,7 @@ private:
     std::vector<std::string_view> backarray_;
     std::vector<std::string> nextViews_;
     int nextViewsFrom_ = 0; ///< The frame that they are one tap away from.
+    std::vector<std::pair<Item, Clip>> offers_;
     Item selected_ = Item::None;
     const Panel* openPanel_ = nullptr;
     bool gameStart_ = false;

@@ -132,6 +132,14 @@ TEST(Scene, PanelsAndAnimationsDoNotLowerEachOthersBlocker) {
     EXPECT_TRUE(level.scene->clip("panel_stop_mc").visible());
 }
 
+TEST(Scene, AnItemOfferedInTwoPlacesLeavesBoth) {
+    LittleLevel level(familyF1);
+    const Clip elsewhere = level.scene->clip("coin1");
+    level.scene->offer(elsewhere, tool);
+    level.take(tool);
+    EXPECT_FALSE(elsewhere.visible());
+}
+
 TEST(Scene, ACountedItemIsSpentOnlyWhenCompleteAndLeavesWithItsLastPiece) {
     LittleLevel level(familyF3);
     const Item coins = LittleLevel::coins.item;

@@ -107,3 +107,8 @@ TEST_F(Rendering, CentredTextStaysCentredHoweverTheWindowIsStretched) {
 
 } // namespace
 } // namespace kelvaro
+
+/// Fontconfig keeps its configuration through offsets, which the leak sanitizer can't follow.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
