@@ -81,9 +81,13 @@ Script restoreRoom() {
              [](int i) {
                  return restore(heap(i), {{firstHeapSwept + i, 2}});
              }),
+        hideIf(!mapSeen, "snow_mc.cross"),
         when(spotDug, {send("snow_mc", 2), send("sanded_mc", 2)}),
+        hideIf(taken(ironKey), "snow_mc.sObj3"),
+        when(allSet(firstPiecePlaced, pieceCount) && !taken(starKey), {show("starLight")}),
         when(cabinOpen, {when(showing("zoom4"), {send("mainDoor_mc", 5)}, {send("mainDoor_mc", 2)})}),
         when(deerFree, {hide("deer2_mc"), send("deerRel_mc", 71)}, {hide("deer1_mc"), hide("deer_mc")}),
+        when(deerFree, {show("hoofTrail")}),
         restore("flower_mc", {{flowerMoved, 2}}),
         each(2,
              [](int i) {
@@ -94,8 +98,10 @@ Script restoreRoom() {
                  return restore(gapFor(firstPiece + i), {{firstPiecePlaced + i, 2}});
              }),
         restore("finalDoor_mc", {{backRoomOpen, 4}}),
-        when(candleLit, {send("candle_mc", 2), hide("cShadow_mc"), hide("sShadow_mc")}),
-        when(fatherChristmasFree, {send("tovrikFree_mc", 41), send("chair_mc", 2), send("rider_mc", 2)}),
+        when(candleLit,
+             {send("candle_mc", 2), hide("cShadow_mc"), hide("sShadow_mc"), show("finalDoor_mc.candlelight")}),
+        when(fatherChristmasFree,
+             {send("tovrikFree_mc", 41), send("chair_mc", 2), send("rider_mc", 2), show("bootTrail")}),
     };
 }
 
