@@ -10,6 +10,7 @@ namespace kelvaro {
 namespace {
 
 template <typename... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
+template <typename... Cases> Overloaded(Cases...) -> Overloaded<Cases...>;
 
 template <typename Kind> bool is(const success::Step& step) {
     return std::holds_alternative<Kind>(step);
