@@ -1,5 +1,7 @@
 #include "platform/render/raster.h"
 
+#include "platform/render/bands.h"
+
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -116,13 +118,17 @@ Rect measure(const Picture& picture) {
     return bounds.empty() ? Rect{} : bounds.grown(4).intersection(everywhere);
 }
 
-Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels) {
+Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels, bool hurried) {
     const Matrix toPixels = Matrix::translation({-pixels.left, -pixels.top}) * toDevice;
     if (pixels.empty()) {
         return {nullptr, toPixels, everywhere, {}};
     }
     Surface surface = makeSurface(pixels);
-    render(picture, toPixels, surface.get());
+    // Each new thread would have to load the fonts for itself.
+    const int bands = hurried && !hasText(picture) ? bandsFor(pixels, 300'000) : 1;
+    drawInBands(surface.get(), extentOf(surface.get()), bands, [&](cairo_surface_t* band, const Rect& part) {
+        render(picture, Matrix::translation({0, -part.top}) * toPixels, band);
+    });
 
     const Rect ink = inkOf(surface.get());
     if (ink.area() > 0.9 * pixels.area()) {
@@ -132,6 +138,17 @@ Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pix
             Matrix::translation({-ink.left, -ink.top}) * toPixels,
             everywhere,
             {}};
+}
+
+Raster miniatureOf(const Raster& raster) {
+    const Matrix shrink = Matrix::scaling(0.25, 0.25);
+    Surface surface = makeSurface(shrink(extentOf(raster.surface.get())).roundedOut());
+    const Cairo context(cairo_create(surface.get()));
+    cairo_scale(context.get(), shrink.a, shrink.d);
+    cairo_set_source_surface(context.get(), raster.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint(context.get());
+    return {std::move(surface), shrink * raster.toPixels, shrink(raster.valid), raster.halo};
 }
 
 double reachOf(const Glow& glow) {

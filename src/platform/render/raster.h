@@ -20,8 +20,12 @@ struct Raster {
 /// A box around everything that the picture paints, in its own coordinates.
 [[nodiscard]] Rect measure(const Picture& picture);
 
-/// Draws the part of the picture that `toDevice` brings into `pixels`, cut down to what it paints.
-[[nodiscard]] Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels);
+/// Draws the part of the picture that `toDevice` brings into `pixels`, cut down to what it paints. If it is
+/// hurried and large, on several threads.
+[[nodiscard]] Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels,
+                               bool hurried = false);
+/// A sixteenth of the pixels.
+[[nodiscard]] Raster miniatureOf(const Raster& raster);
 
 /// How many units a halo reaches beyond its picture.
 [[nodiscard]] double reachOf(const Glow& glow);

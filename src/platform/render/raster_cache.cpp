@@ -51,31 +51,31 @@ RasterCache::Match RasterCache::find(const RasterJob& wanted, const Rect& needed
 void RasterCache::add(RasterResult result) {
     Entry& entry = entries_[result.picture->id];
     entry.bounds = result.bounds;
-    if (!result.raster) {
-        return;
-    }
-    const std::size_t size = result.raster->bytes();
-    while (bytes_ + size > budget_ && evictOldest()) {
-    }
-    if (result.urgent || bytes_ + size <= budget_) {
-        bytes_ += size;
-        entry.rasters.push_back({std::make_shared<const Raster>(std::move(*result.raster)), generation_});
+    for (Raster& raster : result.rasters) {
+        const std::size_t size = raster.bytes();
+        while (bytes_ + size > budget_ && evictOne()) {
+        }
+        if (result.urgent || bytes_ + size <= budget_) {
+            bytes_ += size;
+            entry.rasters.push_back({std::make_shared<const Raster>(std::move(raster)), size, generation_});
+        }
     }
 }
 
-bool RasterCache::evictOldest() {
+bool RasterCache::evictOne() {
+    const auto burden = [this](const Held& held) { return held.bytes * (generation_ - held.wantedIn); };
     std::vector<Held>* list = nullptr;
-    std::vector<Held>::iterator oldest;
+    std::vector<Held>::iterator worst;
     for (auto& [id, entry] : entries_) {
-        const auto candidate = std::ranges::min_element(entry.rasters, {}, &Held::wantedIn);
-        if (candidate != entry.rasters.end() && candidate->wantedIn < (list ? oldest->wantedIn : generation_)) {
+        const auto candidate = std::ranges::max_element(entry.rasters, {}, burden);
+        if (candidate != entry.rasters.end() && burden(*candidate) > (list ? burden(*worst) : 0)) {
             list = &entry.rasters;
-            oldest = candidate;
+            worst = candidate;
         }
     }
     if (list) {
-        bytes_ -= oldest->raster->bytes();
-        list->erase(oldest);
+        bytes_ -= worst->bytes;
+        list->erase(worst);
     }
     return list != nullptr;
 }

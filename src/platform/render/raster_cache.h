@@ -6,7 +6,7 @@
 
 namespace kelvaro {
 
-/// The rasters drawn so far, within a budget of bytes. What was wanted longest ago goes first.
+/// The rasters drawn so far, within a budget of bytes. What is largest and longest unwanted goes first.
 class RasterCache {
 public:
     struct Match {
@@ -28,6 +28,7 @@ public:
 private:
     struct Held {
         std::shared_ptr<const Raster> raster;
+        std::size_t bytes;
         std::uint64_t wantedIn;
     };
     struct Entry {
@@ -35,7 +36,7 @@ private:
         std::vector<Held> rasters;
     };
 
-    bool evictOldest();
+    bool evictOne();
 
     std::unordered_map<std::size_t, Entry> entries_;
     std::size_t bytes_ = 0;

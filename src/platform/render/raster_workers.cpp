@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kelvaro {
 
 namespace {
 
-RasterResult run(const RasterJob& job) {
-    RasterResult result{job.picture, job.bounds ? *job.bounds : measure(*job.picture), {}};
+constexpr std::size_t largeRaster = 100 << 10;
+
+RasterResult run(const RasterJob& job, bool urgent) {
+    RasterResult result{job.picture, job.bounds ? *job.bounds : measure(*job.picture), {}, urgent};
     const Rect whole = job.toDevice(result.bounds).roundedOut();
     const double pixelsPerUnit = job.screen.height() / stageRect.height();
     const Rect screen = job.screen.grown(job.halo ? reachOf(*job.halo) * pixelsPerUnit : 0).roundedOut();
@@ -16,11 +22,15 @@ RasterResult run(const RasterJob& job) {
     if (!whole.overlaps(screen) && (cropped || !job.moving)) {
         return result;
     }
-    Raster raster = rasterise(*job.picture, job.toDevice, cropped ? whole.intersection(screen) : whole);
+    Raster raster = rasterise(*job.picture, job.toDevice, cropped ? whole.intersection(screen) : whole, urgent);
     if (cropped) {
         raster.valid = (raster.toPixels * job.toDevice.inverse())(screen);
     }
-    result.raster = job.halo ? haloOf(raster, *job.halo, pixelsPerUnit) : std::move(raster);
+    // It stays in the cache long after its original, so that going back to a view needs no wait either.
+    if (urgent && !job.halo && raster.bytes() > largeRaster) {
+        result.rasters.push_back(miniatureOf(raster));
+    }
+    result.rasters.push_back(job.halo ? haloOf(raster, *job.halo, pixelsPerUnit) : std::move(raster));
     return result;
 }
 
@@ -37,8 +47,13 @@ bool RasterJob::drawsTheSameAs(const RasterJob& other) const {
 }
 
 RasterWorkers::RasterWorkers(unsigned count, std::function<void()> onResult) : onResult_(std::move(onResult)) {
+#ifdef __GLIBC__
+    // Left to adapt, glibc soon keeps freed rasters in the heap of every thread that ever drew one.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    mallopt(M_TRIM_THRESHOLD, 256 << 10);
+#endif
     for (unsigned i = 0; i < count; ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this, drawsAhead = i > 0](const std::stop_token& stop) { work(stop, drawsAhead); });
     }
 }
 
@@ -69,17 +84,17 @@ void RasterWorkers::replace(std::deque<RasterJob>& queue, const std::vector<Rast
     }
 }
 
-void RasterWorkers::work(const std::stop_token& stop) {
+void RasterWorkers::work(const std::stop_token& stop, bool drawsAhead) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return !urgent_.empty() || !ahead_.empty(); }) && !stop.stop_requested()) {
+    while (changed_.wait(lock, stop, [&] { return !urgent_.empty() || (drawsAhead && !ahead_.empty()); }) &&
+           !stop.stop_requested()) {
         const bool urgent = !urgent_.empty();
         auto& queue = urgent ? urgent_ : ahead_;
         const auto job = running_.insert(running_.end(), std::move(queue.front()));
         queue.pop_front();
 
         lock.unlock();
-        RasterResult result = run(*job);
-        result.urgent = urgent;
+        RasterResult result = run(*job, urgent);
         lock.lock();
 
         results_.push_back(std::move(result));

@@ -26,14 +26,15 @@ struct RasterJob {
 struct RasterResult {
     PicturePtr picture;
     Rect bounds;
-    std::optional<Raster> raster; ///< Nothing if it turned out to lie off the screen.
+    std::vector<Raster> rasters; ///< None if it turned out to lie off the screen.
     bool urgent = false;
 };
 
 /// The threads that wait for librsvg so that the game never does.
 class RasterWorkers {
 public:
-    /// `onResult` is called on a worker, and should only wake the game's thread.
+    /// The first of them is kept free for urgent jobs. `onResult` is called on a worker, and should only wake the
+    /// game's thread.
     RasterWorkers(unsigned count, std::function<void()> onResult);
 
     /// Each replaces the jobs of its kind that have not been started. Urgent ones go first.
@@ -46,7 +47,7 @@ public:
 
 private:
     void replace(std::deque<RasterJob>& queue, const std::vector<RasterJob>& jobs);
-    void work(const std::stop_token& stop);
+    void work(const std::stop_token& stop, bool drawsAhead);
 
     std::function<void()> onResult_;
     std::mutex mutex_;

@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include "platform/render/bands.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -9,12 +11,12 @@ namespace kelvaro {
 namespace {
 
 /// The cache holds this many screenfuls.
-constexpr double cachedScreens = 10;
+constexpr double cachedScreens = 8;
 /// The views one tap away are drawn at this fraction of the window's resolution, which does for a first frame.
 constexpr double previewResolution = 0.5;
 
 unsigned workerCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 2U, 5U) - 1;
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 5U);
 }
 
 void transform(cairo_t* context, const Matrix& m) {
@@ -125,18 +127,22 @@ Renderer::Frame Renderer::draw(const DrawList& items) {
 
 void Renderer::drawAhead(const Upcoming& upcoming) {
     std::vector<RasterJob> jobs;
-    const auto order = [&](const DrawList& items, double resolution) {
+    const auto order = [&](const DrawList& items, double resolution, double enough) {
         for (const DrawItem& item : items) {
             const RasterJob job = jobFor(item, 1);
             const Rect pixels = pixelsOf(item, job);
-            if ((item.moving || !pixels.empty()) && cache_.find(job, pixels).sharpness < 0.9 * resolution &&
-                item.matrix.invertible()) {
+            if ((item.moving || !pixels.empty()) && item.matrix.invertible() &&
+                cache_.find(job, pixels).sharpness < enough) {
                 jobs.push_back(jobFor(item, resolution));
             }
         }
     };
-    order(upcoming.elsewhere, previewResolution);
-    order(upcoming.here, 1);
+    // First whatever would hold a frame up, then what would only make it blurred.
+    constexpr double anyCopy = 0.01;
+    order(upcoming.elsewhere, previewResolution, anyCopy);
+    order(upcoming.here, 1, anyCopy);
+    order(upcoming.here, 1, 0.9);
+    order(upcoming.elsewhere, previewResolution, 0.6 * previewResolution);
     workers_.setAhead(jobs);
 }
 
@@ -187,28 +193,32 @@ Rect Renderer::paint(std::vector<Sprite> sprites) {
         return {};
     }
 
-    const Cairo context(cairo_create(canvas_.get()));
-    addRectangle(context.get(), changed);
-    cairo_fill(context.get());
-    for (const Sprite& sprite : *painted_) {
-        if (!sprite.pixels.overlaps(changed) || !sprite.toDevice.invertible()) {
-            continue;
+    drawInBands(canvas_.get(), changed, bandsFor(changed, 100'000), [this](cairo_surface_t* band, const Rect& pixels) {
+        const Cairo context(cairo_create(band));
+        cairo_paint(context.get());
+        cairo_translate(context.get(), -pixels.left, -pixels.top);
+        for (const Sprite& sprite : *painted_) {
+            if (sprite.pixels.overlaps(pixels) && sprite.toDevice.invertible()) {
+                sprite.paint(context.get());
+            }
         }
-        cairo_save(context.get());
-        addRectangle(context.get(), sprite.pixels.intersection(changed));
-        cairo_clip(context.get());
-        transform(context.get(), sprite.toDevice);
-        if (sprite.raster) {
-            cairo_set_source_surface(context.get(), sprite.raster->surface.get(), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
-            cairo_paint_with_alpha(context.get(), sprite.alpha);
-        } else {
-            strokeLine(context.get(), sprite.line, sprite.alpha);
-        }
-        cairo_restore(context.get());
-    }
-    cairo_surface_flush(canvas_.get());
+    });
     return changed;
+}
+
+void Renderer::Sprite::paint(cairo_t* context) const {
+    cairo_save(context);
+    addRectangle(context, pixels);
+    cairo_clip(context);
+    transform(context, toDevice);
+    if (raster) {
+        cairo_set_source_surface(context, raster->surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+        cairo_paint_with_alpha(context, alpha);
+    } else {
+        strokeLine(context, line, alpha);
+    }
+    cairo_restore(context);
 }
 
 } // namespace kelvaro

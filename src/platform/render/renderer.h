@@ -39,7 +39,9 @@ private:
         Matrix toDevice;
         double alpha = 1;
         Rect pixels; ///< It is cut to these.
+
         bool operator==(const Sprite&) const = default;
+        void paint(cairo_t* context) const;
     };
 
     Frame draw(const DrawList& items);

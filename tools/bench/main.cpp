@@ -1,0 +1,185 @@
+// Replays walkthroughs through the game's own renderer and prints the figures of docs/benchmark.md.
+
+#include "platform/paths/paths.h"
+#include "playtest/interpreter.h"
+#include "screen.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+
+namespace kelvaro::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using playtest::Player;
+
+constexpr auto thinkingTime = 300ms;
+constexpr auto refreshPeriod = 17ms;
+
+double percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at((values.size() * 99 + 99) / 100 - 1);
+}
+
+double mebibytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field;) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+/// One run of the game, with its screen.
+class Run {
+public:
+    explicit Run(bool verbose) : verbose_(verbose) {}
+
+    void replay(const std::string& file) {
+        std::ifstream script(file);
+        for (std::string line; std::getline(script, line);) {
+            std::string verb;
+            int number = 0;
+            std::istringstream(line) >> verb >> number;
+            if (verb == "wait") {
+                pass(std::chrono::milliseconds(number));
+            } else if (verb == "tap" || verb == "select" || verb == "press") {
+                tap(line);
+            } else if (verb == "start") {
+                player_.start(number);
+                screen_.awaitSharp(Clock::now());
+            } else if (verb == "move" || verb == "release") {
+                execute(line);
+                screen_.draw();
+            }
+        }
+        tap("tap nextbtnn");
+    }
+
+    /// Starts a level, looks at it and leaves it through the options panel.
+    void visit(int level) {
+        player_.start(level);
+        screen_.awaitSharp(Clock::now());
+        screen_.idleUntil(Clock::now() + thinkingTime);
+        execute("tap options\nwait 500\ntap levelSelectBtn");
+        screen_.awaitSharp(Clock::now());
+    }
+
+    int idleFrames() {
+        player_.start(1);
+        screen_.awaitSharp(Clock::now());
+        const int before = screen_.framesPresented();
+        pass(5s);
+        const int frames = screen_.framesPresented() - before;
+        execute("tap options\nwait 500\ntap levelSelectBtn");
+        return frames;
+    }
+
+    std::vector<double> complete;
+    std::vector<double> sharp;
+    std::vector<double> frames;
+    std::vector<DrawList> views;
+
+private:
+    void execute(const std::string& commands) {
+        std::istringstream script(commands);
+        playtest::Interpreter(player_, std::cout).run(script);
+    }
+
+    [[nodiscard]] std::string view() const { return player_.game().level().label(); }
+
+    void tap(const std::string& command) {
+        screen_.idleUntil(Clock::now() + thinkingTime);
+        const std::string before = view();
+        const auto start = Clock::now();
+        execute(command);
+        const auto latency = screen_.awaitSharp(start);
+        if (view() != before && !view().empty()) {
+            complete.push_back(latency.complete.count());
+            sharp.push_back(latency.sharp.count());
+            views.push_back(player_.stage().drawList());
+            if (verbose_) {
+                std::cerr << before << " to " << view() << ": " << complete.back() << ", " << sharp.back() << " ms\n";
+            }
+        }
+    }
+
+    /// In real time, a refresh at a time, timing each frame in which something is in motion.
+    void pass(std::chrono::milliseconds span) {
+        for (; span > 0ms; span -= refreshPeriod) {
+            const auto start = Clock::now();
+            player_.wait(std::min(span, refreshPeriod));
+            const bool presented = !screen_.draw().changed.empty();
+            const Milliseconds cost = Clock::now() - start;
+            if (presented && std::ranges::any_of(player_.stage().drawList(), &DrawItem::moving)) {
+                frames.push_back(cost.count());
+                if (verbose_ && cost > 4ms) {
+                    std::cerr << "a frame of " << view() << ": " << cost.count() << " ms\n";
+                }
+            }
+            screen_.idleUntil(start + refreshPeriod);
+        }
+    }
+
+    bool verbose_;
+    Player player_{{findAssets()}};
+    Screen screen_{player_.stage()};
+};
+
+void print(const char* name, double value) {
+    std::cout << name << ": " << std::setprecision(3) << value << std::endl;
+}
+
+void measure(const std::vector<std::string>& walkthroughs, bool verbose) {
+    Run run(verbose);
+    for (const std::string& walkthrough : walkthroughs) {
+        run.replay(walkthrough);
+    }
+    const double peak = mebibytes("VmHWM:");
+    const int idleFrames = run.idleFrames();
+
+    const auto startLevels = [&](int count) {
+        constexpr std::array levels{1, 4, 5};
+        for (int left = count; left > 0; --left) {
+            run.visit(levels.at(left % levels.size()));
+        }
+        return mebibytes("VmRSS:");
+    };
+    const double settled = startLevels(6);
+    const double growth = startLevels(50) - settled;
+
+    double fromNothing = 0;
+    for (const DrawList& view : run.views) {
+        fromNothing += Screen::timeFromNothing(view).count() / static_cast<double>(run.views.size());
+    }
+    const double blend = Screen::timeOfFullBlend().count();
+
+    print("view_change_ratio", percentile99(run.complete) / fromNothing);
+    print("sharp_ratio", percentile99(run.sharp) / fromNothing);
+    print("frame_ratio", percentile99(run.frames) / blend);
+    print("idle_frames", idleFrames);
+    print("peak_mib", peak);
+    print("growth_mib", growth);
+    print("view_from_nothing_ms", fromNothing);
+    print("full_blend_ms", blend);
+}
+
+} // namespace
+} // namespace kelvaro::bench
+
+int main(int argc, char** argv) try {
+    std::vector<std::string> walkthroughs;
+    bool verbose = false;
+    CLI::App app("Measures how quickly and in how much memory Kelvaro draws.");
+    app.add_option("walkthroughs", walkthroughs)->required()->check(CLI::ExistingFile);
+    app.add_flag("--verbose", verbose, "List each change of view and each slow frame on standard error");
+    CLI11_PARSE(app, argc, argv);
+    kelvaro::bench::measure(walkthroughs, verbose);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+}
