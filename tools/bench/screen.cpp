@@ -63,11 +63,12 @@ bool Screen::awaitNews(Clock::time_point end) {
 }
 
 Milliseconds Screen::timeFromNothing(const DrawList& view) {
-    // As one document, which is the cheapest way for librsvg and so the hardest yardstick.
+    // Only what is in sight, and as one document, which is the cheapest way for librsvg and so the hardest yardstick.
     std::ostringstream shapes;
     std::set<Picture::Definition> definitions;
     for (const DrawItem& item : view) {
-        if (const Matrix& m = item.matrix; item.picture && !item.halo) {
+        if (const Matrix& m = item.matrix;
+            item.picture && !item.halo && m(measure(*item.picture)).overlaps(stageRect)) {
             shapes << "<g transform='matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.e << ' '
                    << m.f << ")'>" << item.picture->shapes << "</g>";
             definitions.insert(item.picture->definitions.begin(), item.picture->definitions.end());

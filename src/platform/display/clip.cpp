@@ -96,7 +96,7 @@ std::vector<Clip> Clip::children() const {
     return clips;
 }
 
-Clip Clip::addChild(std::string name, DrawingPtr drawing, const BehaviourFactory& factory) const {
+Clip Clip::addChild(std::string name, const DrawingPtr& drawing, const BehaviourFactory& factory) const {
     Node* self = node();
     if (!self) {
         return {};

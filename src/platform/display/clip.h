@@ -37,7 +37,7 @@ public:
     [[nodiscard]] Clip child(std::string_view prefix, int number) const;
     [[nodiscard]] std::vector<Clip> children() const;
     /// Puts a whole drawing on top of this clip. Throws `DrawingError` if it names a class that no behaviour knows.
-    Clip addChild(std::string name, DrawingPtr drawing, const BehaviourFactory& factory = {}) const;
+    Clip addChild(std::string name, const DrawingPtr& drawing, const BehaviourFactory& factory = {}) const;
     /// Creates one of the drawing's exported classes, named after it, on top of this clip.
     Clip addChild(std::string_view exportedClass) const;
     void remove() const;

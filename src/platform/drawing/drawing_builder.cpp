@@ -95,8 +95,8 @@ public:
         const Style style = writer_.inherit({}, root.root().find_child([](Element e) { return is(e, "svg"); }));
         survey(root, 0);
         drawing_.root = symbolOf(root, style);
-        for (std::size_t i = 0; i < files_.exports().size(); ++i) { // Reading one may open further files.
-            const Element element = files_.exports()[i];
+        for (std::size_t next = 0; next < files_.exports().size();) { // Reading one may open further files.
+            const Element element = files_.exports()[next++];
             survey(element, 0);
             const auto symbol = symbolOf(element, style);
             drawing_.exported[symbol->className] = symbol;

@@ -4,14 +4,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 namespace kelvaro {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The game's own keys are, and need no quoting when they are written back.
+bool isPlain(std::string_view key) {
+    return !key.empty() && std::ranges::all_of(key, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
+}
 
 void check(bool succeeded) {
     if (!succeeded) {
@@ -36,7 +41,7 @@ FileStore::FileStore(const std::optional<fs::path>& folder, Log log)
     }
     try {
         for (const auto& [key, node] : readToml(file_)) {
-            if (node.is_integer()) {
+            if (node.is_integer() && isPlain(key.str())) {
                 values_[std::string(key.str())] = node.as_integer()->get();
             }
         }
@@ -60,15 +65,10 @@ void FileStore::flush() {
     if (file_.empty()) {
         return;
     }
-    std::ostringstream text;
-    text << "# Kelvaro's saved progress\n"
-         <<
-        [&] {
-            toml::table table;
-            table.insert(values_.begin(), values_.end());
-            return table;
-        }()
-         << '\n';
+    std::string text = "# Kelvaro's saved progress\n";
+    for (const auto& [key, value] : values_) {
+        text += key + " = " + std::to_string(value) + '\n';
+    }
     const fs::path draft = file_.string() + ".new";
     try {
         setAside();
@@ -76,7 +76,7 @@ void FileStore::flush() {
             throw std::runtime_error("an unreadable file is in the way");
         }
         create_directories(file_.parent_path());
-        writeAndSync(draft, "wbe", text.view());
+        writeAndSync(draft, "wbe", text);
         rename(draft, file_);
         writeAndSync(file_.parent_path(), "re");
     } catch (const std::runtime_error& error) {

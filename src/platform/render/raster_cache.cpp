@@ -7,6 +7,9 @@ namespace kelvaro {
 
 namespace {
 
+/// Anything coarser is worth replacing ahead of time.
+constexpr double coarsestStandIn = 0.17;
+
 bool onlyShifts(const Matrix& m) {
     constexpr double tolerance = 1e-4;
     return std::max({std::abs(m.a - 1), std::abs(m.b), std::abs(m.c), std::abs(m.d - 1)}) < tolerance;
@@ -14,7 +17,7 @@ bool onlyShifts(const Matrix& m) {
 
 /// Of two stand-ins, the nearer to the device's resolution; too fine is better than too coarse.
 double merit(const RasterCache::Match& match) {
-    return match.exact ? 2 : std::min(match.sharpness, 1 - (match.sharpness - 1) / 100);
+    return match.exact ? 2 : std::min(match.sharpness, std::pow(match.sharpness, -0.01));
 }
 
 } // namespace
@@ -25,6 +28,17 @@ std::optional<Rect> RasterCache::boundsOf(const Picture& picture) const {
 }
 
 RasterCache::Match RasterCache::find(const RasterJob& wanted, const Rect& needed) {
+    return choose(wanted, needed, merit);
+}
+
+bool RasterCache::reserve(const RasterJob& wanted, const Rect& needed) {
+    const auto thrift = [](const Match& match) {
+        return match.sharpness < coarsestStandIn ? 0 : 1 / (1 + static_cast<double>(match.raster->bytes()));
+    };
+    return choose(wanted, needed, thrift).raster != nullptr;
+}
+
+RasterCache::Match RasterCache::choose(const RasterJob& wanted, const Rect& needed, double (*rate)(const Match&)) {
     const auto found = entries_.find(wanted.picture->id);
     if (found == entries_.end()) {
         return {};
@@ -37,7 +51,7 @@ RasterCache::Match RasterCache::find(const RasterJob& wanted, const Rect& needed
             continue;
         }
         const Match match{held.raster, toDevice, onlyShifts(toDevice), 1 / std::sqrt(std::abs(toDevice.determinant()))};
-        if (!chosen || merit(match) > merit(best)) {
+        if (rate(match) > (chosen ? rate(best) : 0)) {
             best = match;
             chosen = &held;
         }

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] std::optional<Rect> boundsOf(const Picture& picture) const;
     /// The best raster that holds all of `needed`, a part of the device's pixels.
     [[nodiscard]] Match find(const RasterJob& wanted, const Rect& needed);
+    /// Whether a first frame could be made of what is held. The smallest raster that would do is kept for it.
+    bool reserve(const RasterJob& wanted, const Rect& needed);
     void add(RasterResult result);
 
 private:
@@ -36,6 +38,7 @@ private:
         std::vector<Held> rasters;
     };
 
+    Match choose(const RasterJob& wanted, const Rect& needed, double (*rate)(const Match&));
     bool evictOne();
 
     std::unordered_map<std::size_t, Entry> entries_;

@@ -11,12 +11,12 @@ namespace kelvaro {
 namespace {
 
 /// The cache holds this many screenfuls.
-constexpr double cachedScreens = 8;
-/// The views one tap away are drawn at this fraction of the window's resolution, which does for a first frame.
-constexpr double previewResolution = 0.5;
+constexpr double cachedScreens = 6;
+/// What may come next is drawn at this fraction of the window's resolution, which does for a first frame.
+constexpr double previewResolution = 1.0 / 3;
 
 unsigned workerCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 2U, 5U);
+    return std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
 }
 
 void transform(cairo_t* context, const Matrix& m) {
@@ -127,22 +127,15 @@ Renderer::Frame Renderer::draw(const DrawList& items) {
 
 void Renderer::drawAhead(const Upcoming& upcoming) {
     std::vector<RasterJob> jobs;
-    const auto order = [&](const DrawList& items, double resolution, double enough) {
-        for (const DrawItem& item : items) {
+    for (const DrawList* items : {&upcoming.elsewhere, &upcoming.here}) {
+        for (const DrawItem& item : *items) {
             const RasterJob job = jobFor(item, 1);
             const Rect pixels = pixelsOf(item, job);
-            if ((item.moving || !pixels.empty()) && item.matrix.invertible() &&
-                cache_.find(job, pixels).sharpness < enough) {
-                jobs.push_back(jobFor(item, resolution));
+            if ((item.moving || !pixels.empty()) && item.matrix.invertible() && !cache_.reserve(job, pixels)) {
+                jobs.push_back(jobFor(item, previewResolution));
             }
         }
-    };
-    // First whatever would hold a frame up, then what would only make it blurred.
-    constexpr double anyCopy = 0.01;
-    order(upcoming.elsewhere, previewResolution, anyCopy);
-    order(upcoming.here, 1, anyCopy);
-    order(upcoming.here, 1, 0.9);
-    order(upcoming.elsewhere, previewResolution, 0.6 * previewResolution);
+    }
     workers_.setAhead(jobs);
 }
 

@@ -31,6 +31,18 @@ TEST_F(Files, AValueOfTheWrongTypeIsAbsentAndTheRestIsRead) {
     EXPECT_THAT(lines, testing::IsEmpty());
 }
 
+TEST_F(Files, OddKeysDoNotSpoilTheNextSave) {
+    std::string deep = "a";
+    while (deep.size() < 32'000) {
+        deep += ".a";
+    }
+    for (const std::string& key : {std::string(R"("'")"), deep}) {
+        folder.write("Kelvaro.toml", key + " = 2\nkept = 1");
+        open().flush();
+        EXPECT_EQ(open().get("kept"), 1);
+    }
+}
+
 TEST_F(Files, EveryUnreadableStoreIsSetAside) {
     for (const std::string rubbish : {"first = = 1", "second \xff"}) {
         folder.write("Kelvaro.toml", rubbish);
