@@ -33,6 +33,11 @@ double mebibytes(const std::string& field) {
     return kibibytes / 1024;
 }
 
+struct EnteredView {
+    DrawList pictures;
+    int entries = 0;
+};
+
 /// One run of the game, with its screen.
 class Run {
 public:
@@ -81,7 +86,7 @@ public:
     std::vector<double> complete;
     std::vector<double> sharp;
     std::vector<double> frames;
-    std::vector<DrawList> views;
+    std::map<std::string, EnteredView> views;
 
 private:
     void execute(const std::string& commands) {
@@ -100,7 +105,8 @@ private:
         if (view() != before && !view().empty()) {
             complete.push_back(latency.complete.count());
             sharp.push_back(latency.sharp.count());
-            views.push_back(player_.stage().drawList());
+            EnteredView& entered = views[std::to_string(player_.game().status().level) + view()];
+            entered = {player_.stage().drawList(), entered.entries + 1};
             if (verbose_) {
                 std::cerr << before << " to " << view() << ": " << complete.back() << ", " << sharp.back() << " ms\n";
             }
@@ -116,7 +122,7 @@ private:
             const Milliseconds cost = Clock::now() - start;
             if (presented && std::ranges::any_of(player_.stage().drawList(), &DrawItem::moving)) {
                 frames.push_back(cost.count());
-                if (verbose_ && cost > 4ms) {
+                if (verbose_ && cost > 2500us) {
                     std::cerr << "a frame of " << view() << ": " << cost.count() << " ms\n";
                 }
             }
@@ -141,19 +147,20 @@ void measure(const std::vector<std::string>& walkthroughs, bool verbose) {
     const double peak = mebibytes("VmHWM:");
     const int idleFrames = run.idleFrames();
 
-    const auto startLevels = [&](int count) {
-        constexpr std::array levels{1, 4, 5};
-        for (int left = count; left > 0; --left) {
-            run.visit(levels.at(left % levels.size()));
-        }
-        return mebibytes("VmRSS:");
-    };
-    const double settled = startLevels(6);
-    const double growth = startLevels(50) - settled;
+    // How full the cache happens to be swings by a whole backdrop, so each end is the most over nine starts.
+    constexpr int window = 9;
+    constexpr std::array levels{1, 4, 5};
+    std::vector<double> resident;
+    for (int start = 0; start < window + 50; ++start) {
+        run.visit(levels.at(start % levels.size()));
+        resident.push_back(mebibytes("VmRSS:"));
+    }
+    const double growth =
+        std::ranges::max(std::span(resident).last(window)) - std::ranges::max(std::span(resident).first(window));
 
     double fromNothing = 0;
-    for (const DrawList& view : run.views) {
-        fromNothing += Screen::timeFromNothing(view).count() / static_cast<double>(run.views.size());
+    for (const auto& [name, view] : run.views) {
+        fromNothing += Screen::timeFromNothing(view.pictures).count() * view.entries / std::ssize(run.complete);
     }
     const double blend = Screen::timeOfFullBlend().count();
 

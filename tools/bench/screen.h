@@ -25,7 +25,7 @@ public:
     void idleUntil(Clock::time_point end);
     [[nodiscard]] int framesPresented() const { return presented_; }
 
-    /// librsvg alone, on one thread, drawing these pictures with nothing cached.
+    /// librsvg alone, on one thread, drawing what is in sight of these pictures with nothing cached.
     [[nodiscard]] static Milliseconds timeFromNothing(const DrawList& view);
     [[nodiscard]] static Milliseconds timeOfFullBlend();
 
