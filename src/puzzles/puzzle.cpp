@@ -18,8 +18,8 @@ template <typename Kind> bool is(const success::Step& step) {
 
 } // namespace
 
-Puzzle::Puzzle(const Setting& setting, std::string_view piecePrefix, std::size_t pieceCount)
-    : setting_(setting), piecePrefix_(piecePrefix), pieceCount_(static_cast<int>(pieceCount)) {}
+Puzzle::Puzzle(Setting setting, std::string_view piecePrefix, std::size_t pieceCount)
+    : setting_(std::move(setting)), piecePrefix_(piecePrefix), pieceCount_(static_cast<int>(pieceCount)) {}
 
 void Puzzle::begin() {
     board().hold();

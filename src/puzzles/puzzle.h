@@ -21,7 +21,7 @@ public:
     void begin();
 
 protected:
-    explicit Puzzle(const Setting& setting, std::string_view piecePrefix = {}, std::size_t pieceCount = 0);
+    explicit Puzzle(Setting setting, std::string_view piecePrefix = {}, std::size_t pieceCount = 0);
 
     /// Deals, if the game has a deal, and wires the pieces.
     virtual void arm() = 0;

@@ -9,7 +9,7 @@ namespace kelvaro {
 /// One puzzle on a stage of its own, in a level that only takes notes.
 class Bench final : public Finger, private PuzzleHost {
 public:
-    Bench(const std::string& className, const std::string& board, const std::vector<std::string>& flags,
+    Bench(const std::string& className, const std::string& svg, const std::vector<std::string>& flags,
           std::uint64_t seed = 1);
 
     void press(Point at) override;

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
 
     FileStore reopened(folder, [](const std::string&) { std::abort(); });
     const Progress restarted(reopened);
-    if (restarted.gameScore(8) != progress.gameScore(8) || restarted.selectCnt() > lastLevel) {
+    const bool scored = progress.gameScore(8) > 0; // Two months in one level score 0, which is never saved.
+    if ((scored && restarted.gameScore(8) != progress.gameScore(8)) || restarted.selectCnt() > lastLevel) {
         std::abort();
     }
     return 0;

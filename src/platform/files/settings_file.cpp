@@ -39,7 +39,7 @@ Reader table(std::map<std::string_view, Reader> keys) {
     };
 }
 
-Reader numbered(int first, int last, std::function<Reader(int)> readerOf) {
+Reader numbered(int first, int last, const std::function<Reader(int)>& readerOf) {
     return [=](const toml::node& node) {
         for (const auto& [key, value] : asTable(node)) {
             int number = 0;

@@ -31,7 +31,7 @@ void drawInBands(cairo_surface_t* surface, const Rect& part, int count,
 }
 
 int bandsFor(const Rect& part, double pixelsPerBand) {
-    static const double most = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+    static const double most = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
     return static_cast<int>(std::clamp(std::min(part.area() / pixelsPerBand, part.height()), 1.0, most));
 }
 

@@ -125,7 +125,7 @@ Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pix
     }
     Surface surface = makeSurface(pixels);
     // Each new thread would have to load the fonts for itself.
-    const int bands = hurried && !hasText(picture) ? bandsFor(pixels, 300'000) : 1;
+    const int bands = hurried && !hasText(picture) ? bandsFor(pixels, 500'000) : 1;
     drawInBands(surface.get(), extentOf(surface.get()), bands, [&](cairo_surface_t* band, const Rect& part) {
         render(picture, Matrix::translation({0, -part.top}) * toPixels, band);
     });

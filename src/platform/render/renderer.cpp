@@ -186,7 +186,7 @@ Rect Renderer::paint(std::vector<Sprite> sprites) {
         return {};
     }
 
-    drawInBands(canvas_.get(), changed, bandsFor(changed, 100'000), [this](cairo_surface_t* band, const Rect& pixels) {
+    drawInBands(canvas_.get(), changed, bandsFor(changed, 50'000), [this](cairo_surface_t* band, const Rect& pixels) {
         const Cairo context(cairo_create(band));
         cairo_paint(context.get());
         cairo_translate(context.get(), -pixels.left, -pixels.top);
