@@ -9,7 +9,10 @@ namespace kelvaro {
 namespace {
 
 SDL_Window* open(std::optional<std::pair<int, int>> size) {
-    const auto [width, height] = size.value_or(std::pair(1280, 720));
+    // Without a window manager nobody enlarges a full-screen window, so it starts as large as the screen.
+    SDL_Rect screen{0, 0, 1280, 720};
+    SDL_GetDisplayBounds(0, &screen);
+    const auto [width, height] = size.value_or(std::pair(screen.w, screen.h));
     const Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_Window* window =
         SDL_CreateWindow("Kelvaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
