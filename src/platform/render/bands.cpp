@@ -2,37 +2,58 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace kelvaro {
 
-void drawInBands(cairo_surface_t* surface, const Rect& part, int count,
-                 const std::function<void(cairo_surface_t*, const Rect&)>& draw) {
+BandCrew::BandCrew(int size) {
+    for (int i = 1; i < std::min<int>(size, static_cast<int>(std::thread::hardware_concurrency())); ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) {
+            std::unique_lock lock(mutex_);
+            while (ordered_.wait(lock, stop, [this] { return untaken_ > 0; })) {
+                takeBands(lock);
+            }
+        });
+    }
+}
+
+void BandCrew::draw(cairo_surface_t* surface, const Rect& part, int bands, const Draw& drawBand) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const cairo_format_t format = cairo_image_surface_get_format(surface);
-    const auto drawBand = [&](int index) {
-        const auto edge = [&](int i) { return part.top + std::floor(part.height() * i / count); };
+
+    std::unique_lock lock(mutex_);
+    job_ = [&](int index) {
+        const auto edge = [&](int i) { return part.top + std::floor(part.height() * i / bands); };
         const Rect pixels{part.left, edge(index), part.right, edge(index + 1)};
         const Surface band(cairo_image_surface_create_for_data(
             data + static_cast<std::ptrdiff_t>(pixels.top * stride + pixels.left * 4), format,
             static_cast<int>(pixels.width()), static_cast<int>(pixels.height()), stride));
-        draw(band.get(), pixels);
+        drawBand(band.get(), pixels);
     };
-    if (data) {
-        std::vector<std::jthread> others;
-        for (int index = 1; index < count; ++index) {
-            others.emplace_back(drawBand, index);
-        }
-        drawBand(0);
+    untaken_ = unfinished_ = data ? bands : 0;
+    if (bands > 1) {
+        ordered_.notify_all();
     }
+    takeBands(lock);
+    finished_.wait(lock, [this] { return unfinished_ == 0; });
     cairo_surface_mark_dirty(surface);
 }
 
+void BandCrew::takeBands(std::unique_lock<std::mutex>& lock) {
+    while (untaken_ > 0) {
+        const int index = --untaken_;
+        lock.unlock();
+        job_(index);
+        lock.lock();
+        if (--unfinished_ == 0) {
+            finished_.notify_one();
+        }
+    }
+}
+
 int bandsFor(const Rect& part, double pixelsPerBand) {
-    static const double most = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
-    return static_cast<int>(std::clamp(std::min(part.area() / pixelsPerBand, part.height()), 1.0, most));
+    return static_cast<int>(std::clamp(std::min(part.area() / pixelsPerBand, part.height()), 1.0, 24.0));
 }
 
 } // namespace kelvaro

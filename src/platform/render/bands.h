@@ -2,16 +2,39 @@
 
 #include "platform/render/cairo_handles.h"
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace kelvaro {
 
-/// Cuts part of a surface into bands and has them drawn side by side. `draw` gets a surface of its own over the
-/// band's pixels, and where those lie.
-void drawInBands(cairo_surface_t* surface, const Rect& part, int count,
-                 const std::function<void(cairo_surface_t* band, const Rect& pixels)>& draw);
+/// Threads that draw one surface together, a band each at a time. The caller's thread is one of them, and does
+/// whatever the others are too slow to pick up.
+class BandCrew {
+public:
+    /// Gets a surface of its own over the band's pixels, and where those lie.
+    using Draw = std::function<void(cairo_surface_t* band, const Rect& pixels)>;
 
-/// How many bands it takes to keep each to about that many pixels, as far as there are cores for them.
+    /// Of that size, as far as there are cores.
+    explicit BandCrew(int size);
+
+    /// Returns when all of `part` is drawn.
+    void draw(cairo_surface_t* surface, const Rect& part, int bands, const Draw& drawBand);
+
+private:
+    void takeBands(std::unique_lock<std::mutex>& lock);
+
+    std::mutex mutex_;
+    std::condition_variable_any ordered_;
+    std::condition_variable finished_;
+    std::function<void(int)> job_;
+    int untaken_ = 0;
+    int unfinished_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+/// How many bands it takes to keep each to about that many pixels.
 [[nodiscard]] int bandsFor(const Rect& part, double pixelsPerBand);
 
 } // namespace kelvaro

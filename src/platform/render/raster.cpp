@@ -125,8 +125,8 @@ Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pix
     }
     Surface surface = makeSurface(pixels);
     // Each new thread would have to load the fonts for itself.
-    const int bands = hurried && !hasText(picture) ? bandsFor(pixels, 500'000) : 1;
-    drawInBands(surface.get(), extentOf(surface.get()), bands, [&](cairo_surface_t* band, const Rect& part) {
+    const int bands = hurried && !hasText(picture) ? std::min(bandsFor(pixels, 500'000), 4) : 1;
+    BandCrew(bands).draw(surface.get(), extentOf(surface.get()), bands, [&](cairo_surface_t* band, const Rect& part) {
         render(picture, Matrix::translation({0, -part.top}) * toPixels, band);
     });
 

@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include "platform/render/bands.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -186,16 +184,17 @@ Rect Renderer::paint(std::vector<Sprite> sprites) {
         return {};
     }
 
-    drawInBands(canvas_.get(), changed, bandsFor(changed, 50'000), [this](cairo_surface_t* band, const Rect& pixels) {
-        const Cairo context(cairo_create(band));
-        cairo_paint(context.get());
-        cairo_translate(context.get(), -pixels.left, -pixels.top);
-        for (const Sprite& sprite : *painted_) {
-            if (sprite.pixels.overlaps(pixels) && sprite.toDevice.invertible()) {
-                sprite.paint(context.get());
-            }
-        }
-    });
+    painters_.draw(canvas_.get(), changed, bandsFor(changed, 25'000),
+                   [this](cairo_surface_t* band, const Rect& pixels) {
+                       const Cairo context(cairo_create(band));
+                       cairo_paint(context.get());
+                       cairo_translate(context.get(), -pixels.left, -pixels.top);
+                       for (const Sprite& sprite : *painted_) {
+                           if (sprite.pixels.overlaps(pixels) && sprite.toDevice.invertible()) {
+                               sprite.paint(context.get());
+                           }
+                       }
+                   });
     return changed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/stage.h"
+#include "platform/render/bands.h"
 #include "platform/render/raster_cache.h"
 
 #include <filesystem>
@@ -57,6 +58,7 @@ private:
     bool plannedAhead_ = false;
     std::optional<std::vector<Sprite>> painted_;
     RasterCache cache_;
+    BandCrew painters_{8};
     RasterWorkers workers_;
 };
 
