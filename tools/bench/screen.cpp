@@ -19,8 +19,7 @@ void paint(cairo_surface_t* target, cairo_surface_t* source, const Rect& part) {
 } // namespace
 
 Screen::Screen(const Stage& stage)
-    : stage_(stage), window_(makeSurface(pixels, CAIRO_FORMAT_RGB24)),
-      renderer_(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()), [this] {
+    : stage_(stage), renderer_(static_cast<int>(pixels.width()), static_cast<int>(pixels.height()), [this] {
           const std::lock_guard lock(mutex_);
           news_ = true;
           arrived_.notify_one();
@@ -29,7 +28,6 @@ Screen::Screen(const Stage& stage)
 Renderer::Frame Screen::draw() {
     const Renderer::Frame frame = renderer_.draw(stage_);
     if (!frame.changed.empty()) {
-        paint(window_.get(), renderer_.canvas(), frame.changed);
         ++presented_;
     }
     return frame;

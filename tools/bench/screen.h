@@ -17,7 +17,7 @@ public:
 
     explicit Screen(const Stage& stage);
 
-    /// Draws once, and copies what changed as the window would.
+    /// Draws once. The canvas stands for the window's own pixels, which the game paints on.
     Renderer::Frame draw();
     /// Draws whenever a worker has news, until the frame is sharp.
     Latency awaitSharp(Clock::time_point since);
@@ -37,7 +37,6 @@ private:
     std::condition_variable arrived_;
     bool news_ = false;
     int presented_ = 0;
-    Surface window_;
     Renderer renderer_;
 };
 

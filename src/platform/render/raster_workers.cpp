@@ -5,6 +5,8 @@
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace kelvaro {
@@ -85,6 +87,10 @@ void RasterWorkers::replace(std::deque<RasterJob>& queue, const std::vector<Rast
 }
 
 void RasterWorkers::work(const std::stop_token& stop, bool drawsAhead) {
+#ifdef __GLIBC__
+    // The frame that is being painted goes before any picture for a later one.
+    setpriority(PRIO_PROCESS, gettid(), 10);
+#endif
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return !urgent_.empty() || (drawsAhead && !ahead_.empty()); }) &&
            !stop.stop_requested()) {

@@ -42,9 +42,13 @@ Renderer::Renderer(int width, int height, std::function<void()> onProgress)
 }
 
 void Renderer::resize(int width, int height) {
-    const Rect screen{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    canvas_ = makeSurface(screen, CAIRO_FORMAT_RGB24);
-    toDevice_ = Matrix::scaling(width / stageRect.width(), height / stageRect.height());
+    paintOn(Surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)));
+}
+
+void Renderer::paintOn(Surface canvas) {
+    canvas_ = std::move(canvas);
+    const Rect screen = extentOf(canvas_.get());
+    toDevice_ = Matrix::scaling(screen.width() / stageRect.width(), screen.height() / stageRect.height());
     cache_.setBudget(static_cast<std::size_t>(cachedScreens * screen.area() * 4));
     scene_.clear();
     painted_.reset();

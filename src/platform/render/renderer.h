@@ -22,6 +22,8 @@ public:
     Renderer(int width, int height, std::function<void()> onProgress = {});
 
     void resize(int width, int height);
+    /// Paints straight into these pixels from now on, which saves a window copying each frame.
+    void paintOn(Surface canvas);
     /// 32-bit pixels, red in bits 16 to 23.
     [[nodiscard]] cairo_surface_t* canvas() const { return canvas_.get(); }
 

@@ -22,6 +22,10 @@ SDL_Window* open(std::optional<std::pair<int, int>> size) {
     return window;
 }
 
+bool suitsCairo(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_XRGB8888;
+}
+
 } // namespace
 
 Window::Window(std::optional<std::pair<int, int>> size)
@@ -34,7 +38,12 @@ void Window::show(const Stage& stage) {
         return;
     }
     const Rect all{0, 0, static_cast<double>(surface->w), static_cast<double>(surface->h)};
-    if (all != extentOf(renderer_.canvas())) {
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    const bool resized = all != extentOf(renderer_.canvas());
+    if (suitsCairo(*surface) && (resized || pixels != cairo_image_surface_get_data(renderer_.canvas()) || exposed_)) {
+        renderer_.paintOn(Surface(
+            cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch)));
+    } else if (resized) {
         renderer_.resize(surface->w, surface->h);
     }
     const Rect changed = renderer_.draw(stage).changed;
@@ -57,7 +66,9 @@ void Window::present(SDL_Surface& surface, const Rect& changed) {
         &SDL_FreeSurface);
     SDL_Rect pixels{static_cast<int>(changed.left), static_cast<int>(changed.top), static_cast<int>(changed.width()),
                     static_cast<int>(changed.height())};
-    SDL_BlitSurface(source.get(), &pixels, &surface, &pixels);
+    if (!suitsCairo(surface)) {
+        SDL_BlitSurface(source.get(), &pixels, &surface, &pixels);
+    }
     SDL_UpdateWindowSurfaceRects(window_.get(), &pixels, 1);
 }
 
