@@ -11,7 +11,7 @@ constexpr std::chrono::milliseconds springBackDelay{300};
 class ButtonSequencePuzzle final : public Puzzle {
 public:
     ButtonSequencePuzzle(const Setting& setting, const ButtonSequence& game)
-        : Puzzle(setting, ButtonSequence::prefix, game.buttons) {}
+        : Puzzle(setting, game.prefix, game.buttons) {}
 
 private:
     void arm() override {

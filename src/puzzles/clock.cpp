@@ -21,7 +21,7 @@ public:
 
 private:
     [[nodiscard]] Clip clipOf(int hand) const { return board().child(game_.hands.at(hand).clip); }
-    [[nodiscard]] Clip markOf(int hand) const { return board().child(Clock::markPrefix, hand + 1); }
+    [[nodiscard]] Clip markOf(int hand) const { return board().child(game_.markPrefix, hand + 1); }
     [[nodiscard]] bool onMark(int hand) const {
         return clipOf(hand).child(game_.hands.at(hand).tip).overlaps(markOf(hand));
     }

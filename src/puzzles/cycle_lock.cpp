@@ -6,14 +6,14 @@ namespace {
 
 class CycleLockPuzzle : public Puzzle {
 public:
-    CycleLockPuzzle(const Setting& setting, const CycleLock& game)
-        : Puzzle(setting, game.prefix, game.answer.size()), game_(game) {}
+    CycleLockPuzzle(const Setting& setting, const CycleLock& game, Gesture Gestures::*pieces = &Gestures::dials)
+        : Puzzle(setting, game.prefix, game.answer.size()), game_(game), pieces_(pieces) {}
 
 private:
     [[nodiscard]] virtual Answer answer() const { return game_.answer; }
 
     void arm() override {
-        listenToPieces([this](int dial) { tap(dial); }, game_.gesture);
+        listenToPieces([this](int dial) { tap(dial); }, host().gestures().*pieces_);
     }
 
     void tap(int dial) {
@@ -24,6 +24,7 @@ private:
     }
 
     CycleLock game_;
+    Gesture Gestures::*pieces_;
 };
 
 class OrderLockPuzzle final : public CycleLockPuzzle {
@@ -51,6 +52,10 @@ private:
 
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const CycleLock& game) {
     return std::make_unique<CycleLockPuzzle>(setting, game);
+}
+
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const TilePattern& game) {
+    return std::make_unique<CycleLockPuzzle>(setting, CycleLock{game.prefix, 2, game.answer}, &Gestures::tiles);
 }
 
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const OrderLock& game) {

@@ -10,19 +10,19 @@ constexpr int gapFrame = 9;
 class DragInsertPuzzle final : public Puzzle {
 public:
     DragInsertPuzzle(const Setting& setting, const DragInsert& game)
-        : Puzzle(setting, DragInsert::prefix, game.answer.size()), game_(game) {}
+        : Puzzle(setting, game.prefix, game.answer.size()), game_(game) {}
 
 private:
     void arm() override {
         layOut(generateRandom(1, pieceCount(), host().random()));
-        listenToPieces([this](int place) { lift(piece(place)); });
+        listenToPieces([this](int place) { lift(piece(place)); }, Gesture::Press);
     }
 
     void lift(const Clip& place) {
         if (carried_.exists()) { // A second finger would lose the first one's picture.
             return;
         }
-        carried_ = place.parent().addChild("addpuzzle");
+        carried_ = place.parent().addChild(game_.carried);
         carried_.gotoFrame(place.frame());
         carried_.startDrag();
         carried_.followPointer([this] { move(); }, [this] { drop(); });
@@ -31,7 +31,8 @@ private:
 
     void move() {
         for (int number = 1; number <= pieceCount(); ++number) {
-            if (const Clip place = piece(number); place != gap_ && place.child("hit").overlaps(carried_.child("hit"))) {
+            if (const Clip place = piece(number);
+                place != gap_ && place.child(game_.spot).overlaps(carried_.child(game_.spot))) {
                 gap_.gotoFrame(place.frame());
                 openGap(place);
                 return;

@@ -11,11 +11,12 @@ constexpr int leverPulled = 2;
 class LetterWheelsPuzzle final : public Puzzle {
 public:
     LetterWheelsPuzzle(const Setting& setting, const LetterWheels& game)
-        : Puzzle(setting, LetterWheels::prefix, game.word.size()), game_(game) {}
+        : Puzzle(setting, game.prefix, game.word.size()), game_(game) {}
 
 private:
     void arm() override {
-        listen(board().child(LetterWheels::lever), [this] { pullLever(); });
+        listen(
+            board().child(game_.lever), [this] { pullLever(); }, host().gestures().tiles);
         listenToPieces([this](int wheel) { press(piece(wheel)); });
     }
 
@@ -34,7 +35,7 @@ private:
     }
 
     void pullLever() {
-        board().child(LetterWheels::lever).playFrom(leverPulled);
+        board().child(game_.lever).playFrom(leverPulled);
         if (selected_.exists() && spin_ == 0) {
             spin_ = board().every(LetterWheels::stepTime, [this] { turn(selected_, LetterWheels::letters); });
         }

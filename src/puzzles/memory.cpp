@@ -10,7 +10,7 @@ namespace {
 class MemoryPuzzle final : public Puzzle {
 public:
     MemoryPuzzle(const Setting& setting, const Memory& game)
-        : Puzzle(setting, Memory::prefix, 2 * game.pairs), game_(game) {}
+        : Puzzle(setting, game.prefix, 2 * game.pairs), game_(game) {}
 
 private:
     void arm() override {

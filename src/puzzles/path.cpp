@@ -1,5 +1,7 @@
 #include "puzzles/puzzle.h"
 
+#include <algorithm>
+
 namespace kelvaro {
 
 namespace {
@@ -9,14 +11,14 @@ constexpr std::uint32_t inkColour = 0xFF0000;
 
 class PathPuzzle final : public Puzzle {
 public:
-    PathPuzzle(const Setting& setting, const Path& game) : Puzzle(setting, Path::prefix, game.stations) {}
+    PathPuzzle(const Setting& setting, const Path& game) : Puzzle(setting, game.prefix, game.stations), game_(game) {}
 
 private:
-    [[nodiscard]] Clip penTip() const { return board().child("ball"); }
-    [[nodiscard]] Clip ink() const { return board().child("mc"); }
+    [[nodiscard]] Clip penTip() const { return board().child(game_.pen); }
+    [[nodiscard]] Clip ink() const { return board().child(game_.ink); }
 
     void arm() override {
-        listenToPieces([this](int /*station*/) { beginStroke(); });
+        listenToPieces([this](int /*station*/) { beginStroke(); }, Gesture::Press);
     }
 
     void beginStroke() {
@@ -31,7 +33,7 @@ private:
         while (reached_ < pieceCount() && penTip().overlaps(piece(reached_ + 1))) {
             ++reached_;
         }
-        if (penTip().overlaps(board().child("aa")) || penTip().overlaps(board().child("bb"))) {
+        if (std::ranges::any_of(game_.forbidden, [&](auto zone) { return penTip().overlaps(board().child(zone)); })) {
             reached_ = 0;
         }
     }
@@ -47,6 +49,7 @@ private:
         }
     }
 
+    Path game_;
     int reached_ = 0; ///< Stations, in their order.
 };
 

@@ -24,7 +24,8 @@ Puzzle::Puzzle(Setting setting, std::string_view piecePrefix, std::size_t pieceC
 void Puzzle::begin() {
     board().hold();
     const auto armUnlessSolved = [this] {
-        if (!host().state().flags.contains(setting_.row.arming.solvedFlag)) {
+        if (const auto solved = setting_.row.arming.solvedFlag;
+            !solved || !host().state().flags.contains(solved->name())) {
             arm();
         }
     };
@@ -55,9 +56,9 @@ void Puzzle::listen(const Clip& clip, Action handler, Gesture gesture) {
     }
 }
 
-void Puzzle::listenToPieces(const std::function<void(int)>& handler, Gesture gesture) {
+void Puzzle::listenToPieces(const std::function<void(int)>& handler, std::optional<Gesture> gesture) {
     for (int number = 1; number <= pieceCount_; ++number) {
-        listen(piece(number), std::bind_front(handler, number), gesture);
+        listen(piece(number), std::bind_front(handler, number), gesture.value_or(host().gestures().tiles));
     }
 }
 
@@ -67,7 +68,8 @@ void Puzzle::disarm() {
 }
 
 bool Puzzle::gateOpen() const {
-    return std::ranges::all_of(setting_.row.gate, [&](auto flag) { return host().state().flags.contains(flag); });
+    return std::ranges::all_of(setting_.row.gate,
+                               [&](Flag flag) { return host().state().flags.contains(flag.name()); });
 }
 
 void Puzzle::answered() {
@@ -94,8 +96,8 @@ void Puzzle::run(std::span<const success::Step> steps) {
                 host().state().numbers[std::string(layout.prefix) + std::to_string(number)] = piece(number).frame();
             }
         },
-        [&](const SetFlag& flag) { host().state().flags.emplace(flag.name); },
-        [&](const CallHook& hook) { host().callHook(hook.name); },
+        [&](const SetFlag& set) { host().state().flags.emplace(set.flag.name()); },
+        [&](const CallHook& call) { host().callHook(call.hook.name); },
         [&](const GotoView& view) { host().gotoView(view.label); },
         [&](const Send& send) { host().clip(send.clip).gotoFrame(send.frame); },
         [&](const Show& show) { host().clip(show.clip).show(); },

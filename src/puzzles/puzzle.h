@@ -2,6 +2,7 @@
 
 #include "puzzles/table.h"
 #include "scene/puzzle_host.h"
+#include "scene/script.h"
 
 #include <span>
 
@@ -19,6 +20,7 @@ public:
 
     /// Holds the board and starts the arming.
     void begin();
+    [[nodiscard]] const PuzzleRow& row() const { return setting_.row; }
 
 protected:
     explicit Puzzle(Setting setting, std::string_view piecePrefix = {}, std::size_t pieceCount = 0);
@@ -36,10 +38,11 @@ protected:
     void layOut(const std::vector<int>& frames) const;
     void sendAllPieces(int frame) const { layOut(std::vector(pieceCount_, frame)); }
 
-    /// Wires a clip until `disarm`.
+    /// Wires a clip until `disarm`, by a press unless told otherwise: that is how a drag begins.
     void listen(const Clip& clip, Action handler, Gesture gesture = Gesture::Press);
-    /// The same for all pieces. The handler is told the number of the one tapped.
-    void listenToPieces(const std::function<void(int)>& handler, Gesture gesture = Gesture::Press);
+    /// The same for all pieces, which take the family's gesture for tiles unless told otherwise. The handler is told
+    /// the number of the one tapped.
+    void listenToPieces(const std::function<void(int)>& handler, std::optional<Gesture> gesture = {});
     void disarm();
 
     [[nodiscard]] bool gateOpen() const;
@@ -60,6 +63,7 @@ void turn(const Clip& dial, int wrap);
 
 // Each family's file makes its own puzzles.
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const CycleLock& game);
+std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const TilePattern& game);
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const OrderLock& game);
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const Rub& game);
 std::unique_ptr<Puzzle> makePuzzle(const Puzzle::Setting& setting, const TileSwap& game);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "puzzles/table.h"
 #include "scene/puzzle_host.h"
 
 namespace kelvaro {
 
-/// The puzzle clip of that class name, playing for `host`; nothing if there is no such puzzle.
-[[nodiscard]] BehaviourFactory findPuzzle(std::string_view className, PuzzleHost& host);
+using PuzzleFinder = std::function<BehaviourFactory(std::string_view className, PuzzleHost& host)>;
+
+/// Finds a level's puzzle clips by their class names among its rows, each playing for the level that asks.
+[[nodiscard]] PuzzleFinder findAmong(std::vector<PuzzleRow> rows);
 
 } // namespace kelvaro

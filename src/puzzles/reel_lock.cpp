@@ -9,7 +9,7 @@ constexpr std::chrono::milliseconds stallTime{500};
 class ReelLockPuzzle final : public Puzzle {
 public:
     ReelLockPuzzle(const Setting& setting, const ReelLock& game)
-        : Puzzle(setting, ReelLock::prefix, game.answer.size()), game_(game) {}
+        : Puzzle(setting, game.prefix, game.answer.size()), game_(game) {}
 
 private:
     void arm() override {

@@ -10,7 +10,7 @@ constexpr int lit = 2;
 class RightTilesPuzzle final : public Puzzle {
 public:
     RightTilesPuzzle(const Setting& setting, const RightTiles& game)
-        : Puzzle(setting, RightTiles::prefix, game.tiles), game_(game) {}
+        : Puzzle(setting, game.prefix, game.tiles), game_(game) {}
 
 private:
     void arm() override {

@@ -1,7 +1,7 @@
 #include "puzzles/puzzle.h"
 
 #include <algorithm>
-#include <array>
+#include <ranges>
 #include <utility>
 
 namespace kelvaro {
@@ -14,7 +14,7 @@ constexpr int movesPerFrame = 100;
 /// From here on, touching an edge no longer undoes the work.
 constexpr int movesToBeReady = 410;
 constexpr Point home{-46, -15};
-constexpr std::array edges{"re1", "re2", "re3", "re4"};
+constexpr int edgeCount = 4;
 
 class RubPuzzle final : public Puzzle {
 public:
@@ -26,15 +26,16 @@ public:
         } else if (frame == Rub::cleanFrame) {
             putDown();
             item().hide();
-            board().child("zss1").onClick([this] { host().gotoView(game_.viewBeyond); });
+            wire(board().child(game_.doorway), host().gestures().viewButtons,
+                 [this] { host().gotoView(game_.viewBeyond); });
             host().expectView(game_.viewBeyond);
         }
     }
 
 private:
-    [[nodiscard]] Clip item() const { return board().child("item1"); }
+    [[nodiscard]] Clip item() const { return board().child(game_.item); }
 
-    void arm() override { host().wireUseHotspot(board().child("hitstobj5")); }
+    void arm() override { host().wireUseHotspot(board().child(game_.hotspot)); }
 
     void pickUp() {
         item().startDrag();
@@ -55,12 +56,13 @@ private:
     }
 
     void move() {
-        if (std::ranges::any_of(edges, [&](auto edge) { return item().overlaps(board().child(edge)); })) {
+        const auto touches = [&](int edge) { return item().overlaps(board().child(game_.edgePrefix, edge)); };
+        if (std::ranges::any_of(std::views::iota(1, edgeCount + 1), touches)) {
             putDown();
             board().gotoFrame(unrubbedFrame);
             moves_ = 0;
         }
-        if (item().overlaps(board().child("hit"))) {
+        if (item().overlaps(board().child(game_.spot))) {
             count();
         }
     }

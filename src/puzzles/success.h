@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/scheduler.h"
+#include "scene/cast.h"
 
 #include <string_view>
 #include <variant>
@@ -29,12 +30,12 @@ struct StoreLayout {
 };
 
 struct SetFlag {
-    std::string_view name;
+    Flag flag;
 };
 
 /// Has the level take the items that the puzzle used up out of the strip.
 struct CallHook {
-    std::string_view name;
+    Hook hook;
 };
 
 struct GotoView {

@@ -2,6 +2,7 @@
 
 #include "puzzles/games.h"
 #include "puzzles/success.h"
+#include "scene/script.h"
 
 #include <optional>
 
@@ -11,21 +12,21 @@ namespace kelvaro {
 struct Arming {
     /// Without one it is armed as it is created. Even a delay of 0 ends after the view has been restored.
     std::optional<Time> delay{};
-    std::string_view solvedFlag{}; ///< Keeps it unarmed if set.
+    std::optional<Flag> solvedFlag{}; ///< Keeps it unarmed if set.
 
-    [[nodiscard]] constexpr Arming unless(std::string_view flag) const { return {delay, flag}; }
+    [[nodiscard]] Arming unless(Flag flag) const { return {delay, flag}; }
 };
 
-/// All that there is to know about one puzzle.
+/// All that there is to know about one puzzle. Each level lists its own, in the names of its cast.
 struct PuzzleRow {
     std::string_view className;
     PuzzleGame game;
     Arming arming;
-    std::vector<std::string_view> gate; ///< The flags without which the right answer does nothing.
+    std::vector<Flag> gate; ///< The flags without which the right answer does nothing.
     std::vector<success::Step> success;
 };
 
-/// Null if no puzzle has that class name.
-[[nodiscard]] const PuzzleRow* findPuzzleRow(std::string_view className);
+/// The names that a row uses, for checking them against the level and its drawing.
+[[nodiscard]] Mentions mentionsOf(const PuzzleRow& row);
 
 } // namespace kelvaro

@@ -16,7 +16,9 @@ private:
     void arm() override {
         layOut(generateRandom(1, pieceCount(), host().random()));
         for (int number = 1; number <= pieceCount(); ++number) {
-            listen(board().child(game_.tapPrefix, number), [this, number] { tap(piece(number)); });
+            listen(
+                board().child(game_.tapPrefix, number), [this, number] { tap(piece(number)); },
+                host().gestures().tiles);
         }
     }
 

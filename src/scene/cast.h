@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 // The kinds of thing that a level names in its cast. They are constants: what has happened to them is in the `Scene`.
 
@@ -37,16 +38,29 @@ struct Target {
     bool operator==(const Target&) const = default;
 };
 
+/// One of the level's clean-up hooks, which puzzles call by its name to have the used items taken away.
+struct Hook {
+    std::string_view name;
+};
+
 /// An item that is gathered piece by piece under one icon. Its pieces are counted from 0.
 struct Pieces {
+    /// The icon shows the count in a text field.
+    struct CountIn {
+        std::string_view field;
+    };
+    /// The icon shows a mark for each piece, numbered from 1.
+    struct MarkEach {
+        std::string_view prefix;
+    };
+
     Item item;
     int count;
     std::string_view clipPrefix; ///< A piece's clip bears the number of its flag.
     Flag firstPiece;
     std::string_view counter;
     Flag complete;
-    std::string_view countField{}; ///< A counted item: the text field of its icon.
-    std::string_view markPrefix{}; ///< A pieced item: the marks inside its icon, numbered from 1.
+    std::variant<CountIn, MarkEach> shown;
 };
 
 } // namespace kelvaro

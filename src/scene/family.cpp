@@ -4,80 +4,88 @@ namespace kelvaro {
 
 using namespace std::chrono_literals;
 
-constexpr Family familyF1{
+namespace {
+
+constexpr Gesture press = Gesture::Press;
+constexpr Gesture click = Gesture::Click;
+
+/// Everything is pressed but for the panels' close buttons.
+constexpr Gestures pressed{.icons = press,
+                           .pickUps = press,
+                           .useHotspots = press,
+                           .viewHotspots = press,
+                           .viewButtons = press,
+                           .back = press,
+                           .props = press,
+                           .pageArrows = press,
+                           .panelClose = click,
+                           .dials = press,
+                           .tiles = press};
+
+} // namespace
+
+const Family familyF1{
     .pickUpPrefix = "thing",
     .takenPrefix = "th",
     .usePrefix = "hitstobj",
-    .backButton = "back_btn",
-    .panelBlocker = "panel_stop_mc",
     .animationBlocker = "panel_stop_mc",
-    .itemGesture = Gesture::Press,
-    .backGesture = Gesture::Press,
-    .startDelay = 10ms,
-    .startClearsGlow = true,
-    .startLowersBlocker = true,
-    .packsAfterPickUp = true,
-    .keepsSelection = false,
-    .panelSlide = 500ms,
-    .panelOpen = {580, 330},
-    .panelClosed = {580, 1500},
+    .gestures = {.icons = press,
+                 .pickUps = press,
+                 .useHotspots = press,
+                 .viewHotspots = press,
+                 .viewButtons = click,
+                 .back = press,
+                 .props = click,
+                 .pageArrows = press,
+                 .panelClose = click,
+                 .dials = press,
+                 .tiles = press},
+    .views = {.backButton = "back_btn", .startDelay = 10ms, .startClearsGlow = true, .startLowersBlocker = true},
+    .selection = {.keepsSelection = false},
+    .panels = {.blocker = "panel_stop_mc", .slide = 500ms, .open = {580, 330}, .closed = {580, 1500}},
 };
 
-constexpr Family familyF2{
+const Family familyF2{
     .pickUpPrefix = "stobj",
     .takenPrefix = "temp",
     .usePrefix = "",
-    .backButton = "back_btn",
-    .panelBlocker = "stop_panel",
     .animationBlocker = "",
-    .itemGesture = Gesture::Press,
-    .backGesture = Gesture::Press,
-    .startDelay = 0ms,
-    .startClearsGlow = true,
-    .startLowersBlocker = false,
-    .packsAfterPickUp = true,
-    .keepsSelection = true,
-    .panelSlide = 0ms,
-    .panelOpen = {574.75, 311},
-    .panelClosed = {537.2, 1289.9},
+    .gestures = pressed,
+    .views = {.backButton = "back_btn", .startDelay = 0ms, .startClearsGlow = true},
+    .selection = {.keepsSelection = true},
+    .panels = {.blocker = "stop_panel", .slide = 0ms, .open = {574.75, 311}, .closed = {537.2, 1289.9}},
 };
 
-constexpr Family familyF3{
+const Family familyF3{
     .pickUpPrefix = "object",
     .takenPrefix = "n",
     .usePrefix = "hitobj",
-    .backButton = "backbtn",
-    .panelBlocker = "panel_stop",
     .animationBlocker = "stop_mc",
-    .itemGesture = Gesture::Press,
-    .backGesture = Gesture::Press,
-    .startDelay = 0ms,
-    .startClearsGlow = false,
-    .startLowersBlocker = true,
-    .packsAfterPickUp = true,
-    .keepsSelection = false,
-    .panelSlide = 500ms,
-    .panelOpen = {539.2, 340.85},
-    .panelClosed = {539.2, 1488.85},
+    .gestures = pressed,
+    .views = {.backButton = "backbtn", .startDelay = 0ms, .startLowersBlocker = true},
+    .selection = {.keepsSelection = false},
+    .panels = {.blocker = "panel_stop", .slide = 500ms, .open = {539.2, 340.85}, .closed = {539.2, 1488.85}},
 };
 
-constexpr Family familyF4{
+const Family familyF4{
     .pickUpPrefix = "thinks",
     .takenPrefix = "temp",
     .usePrefix = "",
-    .backButton = "back_btn",
-    .panelBlocker = "stop_mc",
     .animationBlocker = "stop_mc",
-    .itemGesture = Gesture::Click,
-    .backGesture = Gesture::Click,
-    .startDelay = std::nullopt,
-    .startClearsGlow = false,
-    .startLowersBlocker = false,
-    .packsAfterPickUp = true,
-    .keepsSelection = true,
-    .panelSlide = 0ms,
-    .panelOpen = {543, 337.2},
-    .panelClosed = {543, 1214.7},
+    .gestures = {.icons = click,
+                 .pickUps = click,
+                 .useHotspots = click,
+                 .viewHotspots = press,
+                 .viewButtons = click,
+                 .back = click,
+                 .props = click,
+                 .pageArrows = press,
+                 .panelClose = click,
+                 .dials = click,
+                 .tiles = press},
+    .views = {.backButton = "back_btn", .flipButtons = {"next_btn", "prev_btn"}, .startDelay = std::nullopt},
+    .selection = {.keepsSelection = true},
+    .panels = {.blocker = "stop_mc", .slide = 0ms, .open = {543, 337.2}, .closed = {543, 1214.7}},
 };
 
 using enum StripVariant::Arrows;

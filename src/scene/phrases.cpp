@@ -8,8 +8,35 @@ namespace kelvaro::phrases {
 
 namespace {
 
+using Kind = Mention::Kind;
+
+Mentions mentionsOf(std::initializer_list<const Script*> scripts, Mentions more = {}) {
+    for (const Script* script : scripts) {
+        addMentions(more, kelvaro::mentionsOf(*script));
+    }
+    return more;
+}
+
+Mention childNamed(std::string path) {
+    return {Kind::Child, std::move(path)};
+}
+
+Mention viewNamed(std::string_view view) {
+    return {Kind::View, std::string(view)};
+}
+
+Mention of(Kind kind, Item item) {
+    return {kind, {}, idOf(item)};
+}
+
+Mention hotspot(Target target) {
+    return {Kind::UseHotspot, std::string(target.name), target.number};
+}
+
 Phrase all(Script script) {
-    return [script = std::move(script)](Scene& scene, const Clip& clip) { scene.run(script, clip); };
+    Mentions mentions = kelvaro::mentionsOf(script);
+    return {[script = std::move(script)](Scene& scene, const Clip& clip) { scene.run(script, clip); },
+            std::move(mentions)};
 }
 
 /// The script as a handler or a timer's action. A phrase lives as long as the level's rules, and so does its script.
@@ -18,12 +45,21 @@ Action deferred(const Script& script, Scene& scene, const Clip& clip) {
 }
 
 Clip pickUpClip(const Scene& scene, const Clip& holder, Item item) {
-    return holder.child(scene.rules().family.pickUpPrefix, idOf(item));
+    return holder.child(scene.family().pickUpPrefix, idOf(item));
 }
 
-Phrase leadTo(std::string child, std::string_view view, const Condition& gate, Gesture gesture) {
-    return all({tap(std::move(child), {when(gate, {gotoView(view)})}, gesture),
-                [view](Scene& scene, const Clip&) { scene.expectView(view); }});
+Phrase leadTo(std::string child, std::string_view view, const Condition& gate, Gesture Gestures::*gesture) {
+    Mentions mentions = gate.mentions();
+    mentions.insert(mentions.end(), {childNamed(child), viewNamed(view)});
+    return {[child = std::move(child), view, gate, gesture](Scene& scene, const Clip& clip) {
+                wire(clip.child(child), scene.gestures().*gesture, [&scene, view, gate] {
+                    if (gate.holds(scene)) {
+                        scene.gotoView(view);
+                    }
+                });
+                scene.expectView(view);
+            },
+            std::move(mentions)};
 }
 
 } // namespace
@@ -33,11 +69,12 @@ std::string numbered(std::string_view prefix, int number) {
 }
 
 Condition taken(Item item) {
-    return Condition([item](const Scene& scene) { return scene.isSet(scene.takenFlag(item)); });
+    return Condition([item](const Scene& scene) { return scene.isSet(scene.takenFlag(item)); },
+                     {of(Kind::Taken, item)});
 }
 
 Condition showing(std::string_view view) {
-    return Condition([view](const Scene& scene) { return scene.view() == view; });
+    return Condition([view](const Scene& scene) { return scene.view() == view; }, {viewNamed(view)});
 }
 
 Condition allSet(Flag first, int count) {
@@ -45,8 +82,10 @@ Condition allSet(Flag first, int count) {
 }
 
 Phrase when(Condition condition, Script then, Script otherwise) {
-    return [condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
-               Scene& scene, const Clip& clip) { scene.run(condition.holds(scene) ? then : otherwise, clip); };
+    Mentions mentions = mentionsOf({&then, &otherwise}, condition.mentions());
+    return {[condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
+                Scene& scene, const Clip& clip) { scene.run(condition.holds(scene) ? then : otherwise, clip); },
+            std::move(mentions)};
 }
 
 Phrase once(Flag guard, const Condition& condition, Script then) {
@@ -62,30 +101,38 @@ Phrase each(int count, const std::function<Phrase(int)>& phrase) {
 }
 
 Phrase after(Time delay, Script then) {
-    return [delay, then = std::move(then)](Scene& scene, const Clip& clip) {
-        clip.after(delay, deferred(then, scene, clip));
-    };
+    Mentions mentions = kelvaro::mentionsOf(then);
+    return {[delay, then = std::move(then)](Scene& scene, const Clip& clip) {
+                clip.after(delay, deferred(then, scene, clip));
+            },
+            std::move(mentions)};
 }
 
 Phrase onLevel(Script script) {
-    return [script = std::move(script)](Scene& scene, const Clip&) { scene.run(script, scene.level()); };
+    Mentions mentions = kelvaro::mentionsOf(script);
+    return {[script = std::move(script)](Scene& scene, const Clip&) { scene.run(script, scene.level()); },
+            std::move(mentions)};
 }
 
 Phrase onChild(std::string child, Script script) {
-    return [child = std::move(child), script = std::move(script)](Scene& scene, const Clip& clip) {
-        if (const Clip actor = clip.child(child); actor.exists()) {
-            scene.run(script, actor);
-        }
-    };
+    Mentions mentions = mentionsOf({&script}, {childNamed(child)});
+    return {[child = std::move(child), script = std::move(script)](Scene& scene, const Clip& clip) {
+                if (const Clip actor = clip.child(child); actor.exists()) {
+                    scene.run(script, actor);
+                }
+            },
+            std::move(mentions)};
 }
 
 Phrase onIcon(Item item, Script script) {
-    return
-        [item, script = std::move(script)](Scene& scene, const Clip&) { scene.run(script, scene.strip().icon(item)); };
+    Mentions mentions = mentionsOf({&script}, {of(Kind::Icon, item)});
+    return {
+        [item, script = std::move(script)](Scene& scene, const Clip&) { scene.run(script, scene.strip().icon(item)); },
+        std::move(mentions)};
 }
 
 Phrase set(Flag flag) {
-    return [flag](Scene& scene, const Clip&) { scene.set(flag); };
+    return {[flag](Scene& scene, const Clip&) { scene.set(flag); }, {{Kind::FlagSet, flag.name()}}};
 }
 
 const Phrase hold = [](Scene&, const Clip& clip) { clip.hold(); };
@@ -113,12 +160,14 @@ Phrase place(std::string child, Point position) {
 }
 
 Phrase tween(std::string child, Tween tween, Script onComplete) {
-    return [child = std::move(child), plan = std::move(tween), then = std::move(onComplete)](Scene& scene,
-                                                                                             const Clip& clip) {
-        Tween started = plan;
-        started.onComplete = deferred(then, scene, clip);
-        clip.child(child).tween(std::move(started));
-    };
+    Mentions mentions = mentionsOf({&onComplete}, {childNamed(child)});
+    return {[child = std::move(child), plan = std::move(tween), then = std::move(onComplete)](Scene& scene,
+                                                                                              const Clip& clip) {
+                Tween started = plan;
+                started.onComplete = deferred(then, scene, clip);
+                clip.child(child).tween(std::move(started));
+            },
+            std::move(mentions)};
 }
 
 Phrase show(std::string child) {
@@ -146,7 +195,8 @@ Phrase restore(const std::string& child, const std::vector<Milestone>& milestone
 }
 
 Phrase pickUp(Item item) {
-    return [item](Scene& scene, const Clip& clip) { scene.offer(pickUpClip(scene, clip, item), item); };
+    return {[item](Scene& scene, const Clip& clip) { scene.offer(pickUpClip(scene, clip, item), item); },
+            {of(Kind::PickUp, item)}};
 }
 
 Phrase pickUpPieces(const Pieces& pieces) {
@@ -154,37 +204,54 @@ Phrase pickUpPieces(const Pieces& pieces) {
 }
 
 Phrase pickUpPiece(const Pieces& pieces, int piece) {
-    return [pieces, piece](Scene& scene, const Clip& clip) {
-        scene.offerPiece(clip.child(pieces.clipPrefix, pieces.firstPiece.number + piece), pieces, piece);
-    };
+    const int number = pieces.firstPiece.number + piece;
+    Mentions mentions{childNamed(numbered(pieces.clipPrefix, number)),
+                      {Kind::FlagSet, (pieces.firstPiece + piece).name()},
+                      {Kind::FlagSet, pieces.complete.name()},
+                      of(Kind::Icon, pieces.item)};
+    if (const auto* field = std::get_if<Pieces::CountIn>(&pieces.shown)) {
+        mentions.push_back(childNamed(std::string(field->field)));
+    } else {
+        mentions.push_back(childNamed(numbered(std::get<Pieces::MarkEach>(pieces.shown).prefix, piece + 1)));
+    }
+    return {[pieces, piece, number](Scene& scene, const Clip& clip) {
+                scene.offerPiece(clip.child(pieces.clipPrefix, number), pieces, piece);
+            },
+            std::move(mentions)};
 }
 
 Phrase pictureOf(Item item) {
-    return when(taken(item), {[item](Scene& scene, const Clip& clip) { pickUpClip(scene, clip, item).hide(); }});
+    return when(taken(item), {{[item](Scene& scene, const Clip& clip) { pickUpClip(scene, clip, item).hide(); },
+                               {of(Kind::PickUp, item)}}});
 }
 
 Phrase useHotspot(Target target, std::optional<Gesture> gesture) {
-    return [target, gesture](Scene& scene, const Clip& clip) {
-        scene.wireUseHotspot(clip.child(scene.hotspotName(target)), gesture.value_or(scene.rules().family.itemGesture));
-    };
+    return {[target, gesture](Scene& scene, const Clip& clip) {
+                scene.wireUseHotspot(clip.child(scene.hotspotName(target)),
+                                     gesture.value_or(scene.gestures().useHotspots));
+            },
+            {hotspot(target)}};
 }
 
 Phrase hideHotspot(Target target) {
-    return [target](Scene& scene, const Clip& clip) { clip.child(scene.hotspotName(target)).hide(); };
+    return {[target](Scene& scene, const Clip& clip) { clip.child(scene.hotspotName(target)).hide(); },
+            {hotspot(target)}};
 }
 
-Phrase tap(std::string child, Script then, Gesture gesture) {
-    return [child = std::move(child), then = std::move(then), gesture](Scene& scene, const Clip& clip) {
-        wire(clip.child(child), gesture, deferred(then, scene, clip));
-    };
+Phrase tap(std::string child, Script then, std::optional<Gesture> gesture) {
+    Mentions mentions = mentionsOf({&then}, {childNamed(child)});
+    return {[child = std::move(child), then = std::move(then), gesture](Scene& scene, const Clip& clip) {
+                wire(clip.child(child), gesture.value_or(scene.gestures().props), deferred(then, scene, clip));
+            },
+            std::move(mentions)};
 }
 
 Phrase viewHotspot(std::string child, std::string_view view, const Condition& gate) {
-    return leadTo(std::move(child), view, gate, Gesture::Press);
+    return leadTo(std::move(child), view, gate, &Gestures::viewHotspots);
 }
 
 Phrase viewButton(std::string child, std::string_view view) {
-    return leadTo(std::move(child), view, {}, Gesture::Click);
+    return leadTo(std::move(child), view, {}, &Gestures::viewButtons);
 }
 
 Phrase lockButton(const std::string& child, std::string_view view, Flag solved) {
@@ -196,64 +263,65 @@ Phrase zoomTable(std::string_view prefix, const std::vector<std::string_view>& v
 }
 
 Phrase gotoView(std::string_view view) {
-    return [view](Scene& scene, const Clip&) { scene.gotoView(view); };
+    return {[view](Scene& scene, const Clip&) { scene.gotoView(view); }, {viewNamed(view)}};
 }
 
 const Phrase blockerOn = [](Scene& scene, const Clip&) { scene.setBlocker(true); };
 const Phrase blockerOff = [](Scene& scene, const Clip&) { scene.setBlocker(false); };
 const Phrase showBackButton = [](Scene& scene, const Clip&) { scene.setBackButton(true); };
 const Phrase hideBackButton = [](Scene& scene, const Clip&) { scene.setBackButton(false); };
+const Phrase zoomOut = [](Scene& scene, const Clip&) { scene.zoomOut(); };
 
 Phrase removeItem(Item item) {
-    return [item](Scene& scene, const Clip&) { scene.removeItem(item); };
+    return {[item](Scene& scene, const Clip&) { scene.removeItem(item); }, {of(Kind::Icon, item)}};
 }
 
 Phrase spendPiece(const Pieces& pieces) {
-    return [pieces](Scene& scene, const Clip&) { scene.spendPiece(pieces); };
+    return {[pieces](Scene& scene, const Clip&) { scene.spendPiece(pieces); }, {of(Kind::Icon, pieces.item)}};
 }
 
 Phrase give(Item item) {
-    return [item](Scene& scene, const Clip&) { scene.pickUp(item); };
+    return {[item](Scene& scene, const Clip&) { scene.pickUp(item); }, {of(Kind::Given, item), of(Kind::Icon, item)}};
 }
 
 Phrase hideIcon(Item item) {
-    return [item](Scene& scene, const Clip&) { scene.strip().icon(item).hide(); };
+    return {[item](Scene& scene, const Clip&) { scene.strip().icon(item).hide(); }, {of(Kind::Icon, item)}};
 }
 
 Phrase showIcon(Item item) {
-    return [item](Scene& scene, const Clip&) { scene.showIcon(item); };
+    return {[item](Scene& scene, const Clip&) { scene.showIcon(item); }, {of(Kind::Icon, item)}};
 }
 
 const Phrase dropSelection = [](Scene& scene, const Clip&) { scene.dropSelection(); };
 
-Phrase callHook(std::string_view name) {
-    return [name](Scene& scene, const Clip&) { scene.callHook(name); };
-}
-
-Phrase rank(std::string orderSet, int symbol, std::string textField) {
-    return [name = std::move(orderSet), symbol, field = std::move(textField)](Scene& scene, const Clip& clip) {
-        std::vector<int>& order = scene.state().orderSets[name];
-        const auto index = std::ranges::find(order, symbol) - order.begin();
-        if (index == std::ssize(order)) {
-            order.push_back(symbol);
-        }
-        clip.child(field).setText(std::to_string(index + 1));
-    };
+Phrase callHook(Hook hook) {
+    return {[hook](Scene& scene, const Clip&) { scene.callHook(hook.name); }, {{Kind::Hook, std::string(hook.name)}}};
 }
 
 Phrase showOrder(std::string orderSet, std::string prefix) {
-    return [name = std::move(orderSet), prefix = std::move(prefix)](Scene& scene, const Clip& clip) {
-        int number = 0;
-        for (const int symbol : scene.state().orderSets[name]) {
-            clip.child(prefix, ++number).gotoFrame(symbol);
-        }
-    };
+    Mentions mentions{{Kind::OrderSetRead, orderSet}, childNamed(numbered(prefix, 1))};
+    return {[name = std::move(orderSet), prefix = std::move(prefix)](Scene& scene, const Clip& clip) {
+                int number = 0;
+                for (const int symbol : scene.state().orderSets[name]) {
+                    clip.child(prefix, ++number).gotoFrame(symbol);
+                }
+            },
+            std::move(mentions)};
 }
 
 Phrase showStored(std::string child, std::string name) {
-    return onChild(std::move(child), {[name = std::move(name)](Scene& scene, const Clip& clip) {
-                       clip.gotoFrame(scene.state().numbers[name]);
-                   }});
+    Mentions mentions{childNamed(child), {Kind::StoredRead, name}};
+    return {[child = std::move(child), name = std::move(name)](Scene& scene, const Clip& clip) {
+                const auto stored = scene.state().numbers.find(name);
+                if (stored != scene.state().numbers.end()) {
+                    clip.child(child).gotoFrame(stored->second);
+                }
+            },
+            std::move(mentions)};
+}
+
+Phrase showLayout(const std::string& childPrefix, const std::string& storedPrefix, int count) {
+    return each(count, [&](int i) { return showStored(numbered(childPrefix, i + 1), numbered(storedPrefix, i + 1)); });
 }
 
 const Phrase advert = [](Scene& scene, const Clip&) { scene.interAdFun(); };

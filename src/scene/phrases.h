@@ -64,10 +64,11 @@ struct Milestone {
 /// It answers the family's gesture unless another is given.
 [[nodiscard]] Phrase useHotspot(Target target, std::optional<Gesture> gesture = {});
 [[nodiscard]] Phrase hideHotspot(Target target);
-[[nodiscard]] Phrase tap(std::string child, Script then, Gesture gesture = Gesture::Click);
-/// A press on it leads to that view, if the gate holds.
+/// A tap on a prop, by the family's gesture for props unless another is given.
+[[nodiscard]] Phrase tap(std::string child, Script then, std::optional<Gesture> gesture = {});
+/// A tap on it leads to that view, if the gate holds.
 [[nodiscard]] Phrase viewHotspot(std::string child, std::string_view view, const Condition& gate = {});
-/// A click on it leads to that view.
+/// The same for a drawn button, which may take another gesture.
 [[nodiscard]] Phrase viewButton(std::string child, std::string_view view);
 /// A button to a puzzle's view, which is gone once the puzzle is solved.
 [[nodiscard]] Phrase lockButton(const std::string& child, std::string_view view, Flag solved);
@@ -81,6 +82,8 @@ extern const Phrase blockerOn;
 extern const Phrase blockerOff;
 extern const Phrase showBackButton;
 extern const Phrase hideBackButton;
+/// Glides the view's camera back, if it is close.
+extern const Phrase zoomOut;
 
 // The strip
 
@@ -92,14 +95,15 @@ extern const Phrase hideBackButton;
 [[nodiscard]] Phrase hideIcon(Item item);
 [[nodiscard]] Phrase showIcon(Item item);
 extern const Phrase dropSelection;
-[[nodiscard]] Phrase callHook(std::string_view name);
+[[nodiscard]] Phrase callHook(Hook hook);
 
-/// Appends a symbol to an order set unless it is there, and writes its rank into a text field.
-[[nodiscard]] Phrase rank(std::string orderSet, int symbol, std::string textField);
 /// Sends the children with this prefix, numbered from 1, to the frames in an order set.
 [[nodiscard]] Phrase showOrder(std::string orderSet, std::string prefix);
-/// Sends a child to the frame that a puzzle has stored under that name.
+/// Sends a child to the frame that a puzzle has stored under that name, once one has.
 [[nodiscard]] Phrase showStored(std::string child, std::string name);
+/// A whole stored layout: the children with the prefix, numbered from 1, to the frames stored under the other prefix
+/// with the same numbers, as a solved board that the player left.
+[[nodiscard]] Phrase showLayout(const std::string& childPrefix, const std::string& storedPrefix, int count);
 
 // The shell
 

@@ -2,6 +2,7 @@
 
 #include "platform/display/clip.h"
 #include "platform/random.h"
+#include "scene/family.h"
 #include "scene/level_state.h"
 
 namespace kelvaro {
@@ -22,6 +23,8 @@ public:
     virtual void callHook(std::string_view name) = 0;
     /// Makes a tap on the clip an attempt to use the selected item on the target that its name gives.
     virtual void wireUseHotspot(const Clip& hotspot) = 0;
+    /// How the level's kinds of child take a tap.
+    [[nodiscard]] virtual const Gestures& gestures() const = 0;
 
     virtual void interAdFun() = 0;
     virtual void videoAdFun() = 0;

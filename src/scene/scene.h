@@ -6,7 +6,8 @@
 
 namespace kelvaro {
 
-/// One run of a level: its views, items, panels and flags, driven by its `LevelRules`.
+/// One run of a level: its views, items, panels and flags, driven by its `LevelRules`. Its parts are in the files
+/// named after them: views (and the camera), selection and use, panels.
 class Scene final : public Behaviour, public PuzzleHost {
 public:
     Scene(Clip level, LevelHost& host, std::shared_ptr<const LevelRules> rules);
@@ -15,6 +16,8 @@ public:
     BehaviourFactory findClass(std::string_view className) override;
 
     [[nodiscard]] const LevelRules& rules() const { return *rules_; }
+    [[nodiscard]] const Family& family() const { return rules_->family; }
+    [[nodiscard]] const Gestures& gestures() const override { return rules_->family.gestures; }
     [[nodiscard]] const Clip& level() const { return level_; }
     [[nodiscard]] Clip clip(std::string_view path) const override { return level_.child(path); }
     [[nodiscard]] LevelHost& host() const { return host_; }
@@ -38,6 +41,8 @@ public:
     void expectView(std::string_view label) override;
     /// Keeps the player from interrupting an animation, in the family's way.
     void setBlocker(bool up);
+    /// Glides the camera of the view back, as its back button does while it is close.
+    void zoomOut();
 
     // Items
 
@@ -50,7 +55,7 @@ public:
     /// Wire a clip so that a tap takes it, and hide it if that has been done.
     void offer(const Clip& clip, Item item);
     void offerPiece(const Clip& clip, const Pieces& pieces, int piece);
-    void wireUseHotspot(const Clip& hotspot) override { wireUseHotspot(hotspot, rules_->family.itemGesture); }
+    void wireUseHotspot(const Clip& hotspot) override { wireUseHotspot(hotspot, gestures().useHotspots); }
     void wireUseHotspot(const Clip& hotspot, Gesture gesture);
 
     void pickUp(Item item);
@@ -74,15 +79,35 @@ public:
     void tweeningFunc();
 
 private:
+    struct CameraState {
+        Placement rest;     ///< Where the picture was as the view was entered.
+        bool close = false; ///< It is gliding or has glided closer.
+        TimerId arrival{};
+    };
+
+    // Views
     [[nodiscard]] const View* shownView() const;
     void startScene(const View& mainView);
+    void showFlipButtons(const View& view);
+    void enterCamera(const Camera& camera);
+    void glideTo(const Camera& camera, int hotspot);
+    void glideBack(const Camera& camera);
+    void cameraAtRest(const Camera& camera);
+
+    // Taking
+    void takeInto(Item item);
+    void rankInOrderSet(Item item);
+    int countPieces(const Pieces& pieces, int change);
+
+    // Selection and use
     void selectItem(Item item);
+    void useItem(const std::string& hotspot);
+    void endUse();
+
+    // Panels
     void openPanel(const Panel& panel);
     void closePanel(const Panel& panel);
     void slide(const Panel& panel, Point to);
-    void useItem(const std::string& hotspot);
-    void endUse();
-    int countPieces(const Pieces& pieces, int change);
 
     Clip level_;
     LevelHost& host_;
@@ -92,12 +117,11 @@ private:
     std::vector<std::string_view> backarray_;
     std::vector<std::string> nextViews_;
     int nextViewsFrom_ = 0; ///< The frame that they are one tap away from.
+    CameraState camera_;
     std::vector<std::pair<Item, Clip>> offers_;
     Item selected_ = Item::None;
     const Panel* openPanel_ = nullptr;
     bool gameStart_ = false;
 };
-
-void wire(const Clip& clip, Gesture gesture, Action handler);
 
 } // namespace kelvaro

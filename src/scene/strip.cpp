@@ -18,7 +18,7 @@ constexpr int firstSlotOf(int page) {
 
 } // namespace
 
-Strip::Strip(Clip level, const StripVariant& variant, int itemCount)
+Strip::Strip(Clip level, const StripVariant& variant, int itemCount, Gesture arrowGesture)
     : level_(std::move(level)), strip_(level_.child(variant.strip)), variant_(variant) {
     for (int slot = 1; slot <= slotCount; ++slot) {
         homes_.at(slot) = strip_.child("pos", slot).position();
@@ -29,8 +29,8 @@ Strip::Strip(Clip level, const StripVariant& variant, int itemCount)
     setArrow(Arrow::Next, false, variant.startAlpha);
     setArrow(Arrow::Previous, false, variant.startAlpha);
     if (variant.pages) {
-        level_.child("next_inv").onPress([this] { movenext_inv(); });
-        level_.child("prev_inv").onPress([this] { moveprev_inv(); });
+        wire(level_.child("next_inv"), arrowGesture, [this] { movenext_inv(); });
+        wire(level_.child("prev_inv"), arrowGesture, [this] { moveprev_inv(); });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/display/clip.h"
 #include "scene/cast.h"
-#include "scene/family.h"
+#include "scene/script.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ public:
     static constexpr int slotCount = 30;
     static constexpr int slotsPerPage = 5;
 
-    Strip(Clip level, const StripVariant& variant, int itemCount);
+    Strip(Clip level, const StripVariant& variant, int itemCount, Gesture arrowGesture);
     Strip(const Strip&) = delete;
     Strip& operator=(const Strip&) = delete;
 

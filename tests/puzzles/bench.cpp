@@ -1,5 +1,6 @@
 #include "puzzles/bench.h"
 
+#include "levels/levels.h"
 #include "platform/drawing/svg_drawings.h"
 #include "puzzles/boards.h"
 #include "puzzles/puzzles.h"
@@ -17,12 +18,21 @@ namespace {
 
 class PuzzlesOnly final : public Behaviour {
 public:
-    explicit PuzzlesOnly(PuzzleHost& host) : host_(host) {}
-    BehaviourFactory findClass(std::string_view className) override { return findPuzzle(className, host_); }
+    PuzzlesOnly(PuzzleHost& host, PuzzleFinder find) : host_(host), find_(std::move(find)) {}
+    BehaviourFactory findClass(std::string_view className) override { return find_(className, host_); }
 
 private:
     PuzzleHost& host_;
+    PuzzleFinder find_;
 };
+
+/// The level whose puzzle it is.
+const LevelContent& levelOf(const std::string& className) {
+    const auto& levels = builtInContent();
+    return *std::ranges::find_if(levels, [&](const LevelContent& level) {
+        return std::ranges::count(level.puzzles, className, &PuzzleRow::className) > 0;
+    });
+}
 
 bool anyWired(const Clip& clip) {
     return clip.wired() || std::ranges::any_of(clip.children(), anyWired);
@@ -32,7 +42,7 @@ bool anyWired(const Clip& clip) {
 
 Bench::Bench(const std::string& className, const std::string& svg, const std::vector<std::string>& flags,
              std::uint64_t seed)
-    : random_(seed) {
+    : random_(seed), gestures_(levelOf(className).family.gestures) {
     stage.onMistake([](const std::string& mistake) { ADD_FAILURE() << mistake; });
     for (const std::string& flag : flags) {
         set(flag);
@@ -41,7 +51,10 @@ Bench::Bench(const std::string& className, const std::string& svg, const std::ve
     const DrawingPtr drawing =
         SvgDrawings(KELVARO_SOURCE_DIR "/assets").parse(className, boards::level(className, svg));
     board = stage.root()
-                .addChild("level", drawing, [&](const Clip&) { return std::make_unique<PuzzlesOnly>(host); })
+                .addChild("level", drawing,
+                          [&](const Clip&) {
+                              return std::make_unique<PuzzlesOnly>(host, findAmong(levelOf(className).puzzles));
+                          })
                 .child("place3");
 }
 

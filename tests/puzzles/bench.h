@@ -49,6 +49,7 @@ private:
     void interAdFun() override { note("advert"); }
     void videoAdFun() override { note("video"); }
     Random& random() override { return random_; }
+    [[nodiscard]] const Gestures& gestures() const override { return gestures_; }
 
     [[nodiscard]] Clip standIn(std::string_view path) const;
     void touched();
@@ -64,6 +65,7 @@ private:
     };
 
     Random random_;
+    Gestures gestures_; ///< Those of the puzzle's level.
     Time lastTouch_{0};
     mutable Notes notes_;
 };

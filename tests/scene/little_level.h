@@ -7,15 +7,22 @@
 namespace kelvaro {
 
 /// A level of bare tap areas that suits any family, with a shell that notes what is asked of it.
-/// Its views are "bg1", which offers items 1 to 3 and two pieces, and "near", with two use hotspots.
+/// Its views are "bg1", which offers items 1 to 3 and two pieces, "near", with two use hotspots and two tiles, "far",
+/// whose camera glides closer to a bell or on to "near", and, where the family flips main views, "side".
 class LittleLevel : public LevelHost {
 public:
     static constexpr Item tool{1};
     static constexpr Item box{2}; ///< It has a panel.
     static constexpr Item spare{3};
-    static constexpr Pieces coins{Item{4}, 2, "coin", {"k", 1}, "ggcout", {"ggvar"}, "count"};
+    static constexpr Pieces coins{Item{4}, 2, "coin", {"k", 1}, "ggcout", {"ggvar"}, Pieces::CountIn{"count"}};
     static constexpr Target lock{.name = "lock"};
     static constexpr Target slot{.name = "slot"};
+    static constexpr std::string_view scenery = "scenery";
+    static constexpr std::string_view sceneryBack = "farback";
+    static constexpr Flag bellSeen{"clue1"};
+    static constexpr Flag bellRung{"rung"};
+    static constexpr Hook tidy{"tidy"};
+    static constexpr const char* order = "ranks"; ///< Item 3 stands for 1 and item 1 for 2.
 
     explicit LittleLevel(const Family& family, const StripVariant& variant = stripB);
 

@@ -51,10 +51,10 @@ TEST_P(EveryFamily, StartsOnceAndKeepsWhatWasTakenBeforeThat) {
     level.wait(GetParam().startDelay);
     EXPECT_FALSE(level.ophide().visible());
     level.tap("hit1");
-    level.tap(family.backButton);
+    level.tap(family.views.backButton);
     level.wait(1s);
     EXPECT_EQ(scene.view(), "bg1");
-    EXPECT_FALSE(scene.clip(family.backButton).visible());
+    EXPECT_FALSE(scene.clip(family.views.backButton).visible());
     EXPECT_FALSE(scene.level().child(family.pickUpPrefix, 1).visible());
     EXPECT_THAT(scene.strip().items(), ElementsAre(tool));
     EXPECT_THAT(level.calls, ElementsAre("startTimer"));
@@ -73,17 +73,17 @@ TEST_P(EveryFamily, AUseAttemptDropsOrKeepsTheSelectionAndAnAnimationCannotBeLef
     EXPECT_TRUE(scene.isSet({"use1"}));
     EXPECT_EQ(scene.selected() == tool, GetParam().keepsSelection);
     EXPECT_FALSE(scene.strip().icon(tool).glowing());
-    level.tap(family.backButton);
+    level.tap(family.views.backButton);
     EXPECT_EQ(scene.view(), "near");
     level.wait(1s);
-    level.tap(family.backButton);
+    level.tap(family.views.backButton);
     EXPECT_EQ(scene.view(), "bg1");
 }
 
 TEST_P(EveryFamily, APanelCoversTheSceneAndTheOptionsUntilItIsClosed) {
     takeAllAndStart();
     level.tap("hit1");
-    level.tap(family.backButton);
+    level.tap(family.views.backButton);
     level.tapIcon(box); // Before the start routine has run again.
     level.wait(500ms);
     level.tap("hit1");

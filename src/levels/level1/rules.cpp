@@ -28,7 +28,7 @@ std::string gapFor(Item piece) {
     return numbered("frame_mc.f", idOf(piece));
 }
 
-Phrase lid(const std::string& name, Flag lifted, Gesture gesture = Gesture::Click) {
+Phrase lid(const std::string& name, Flag lifted, std::optional<Gesture> gesture = {}) {
     return tap(name, {set(lifted), send(name, 2)}, gesture);
 }
 
@@ -146,7 +146,7 @@ std::vector<UseRule> uses() {
 LevelRules rules() {
     Family family = familyF1;
     family.pickUpPrefix = "sObj";
-    family.packsAfterPickUp = false;
+    family.selection.packsAfterPickUp = false;
     return {
         .family = family,
         .strip = stripA,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzles/table.h"
 #include "scene/level_rules.h"
 
 /// The winter garden; docs/levels/level4.md tells the story.
@@ -66,8 +67,18 @@ constexpr Flag paneClear{"open16"};
 constexpr Flag digitsShown{"open17"};
 
 constexpr const char* biscuitOrder = "clarray";
+constexpr int biscuitRankedFrame = 2;
+
+constexpr std::string_view lodgeCupboard = "zoom12";
+constexpr std::string_view candleCupboard = "zoom15";
+constexpr std::string_view biscuitCupboard = "zoom17";
+constexpr std::string_view lodge = "zoom11";
+
+constexpr Hook biscuitsSpent{"freefun1"};
+constexpr Hook dusterSpent{"freefun2"};
 
 [[nodiscard]] LevelRules rules();
 [[nodiscard]] std::map<std::string_view, FrameTable> clips();
+[[nodiscard]] std::vector<PuzzleRow> puzzles();
 
 } // namespace kelvaro::level4

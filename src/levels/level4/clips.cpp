@@ -11,10 +11,6 @@ FrameTable cupboard(Item content) {
     return {{1, {hold}}, {2, {pickUp(content)}}};
 }
 
-FrameTable biscuitIcon(Flag ranked, int symbol, const char* textField) {
-    return {{1, {hold}}, {2, {set(ranked), rank(biscuitOrder, symbol, textField)}}};
-}
-
 FrameTable drift() {
     return {
         {1, {hold, useHotspot(wholeDrift)}},
@@ -104,6 +100,8 @@ std::map<std::string_view, FrameTable> clips() {
     const FrameTable solvedBiscuitLock{{{1, 2}, {hold}}, {2, {showOrder(biscuitOrder, "l")}}};
     const FrameTable examinedStocking{{1, {pickUp(cracker)}}};
     const FrameTable crackerIcon{{1, {hold}}, {3, {pickUp(lighter)}}};
+    /// It shows a plain biscuit until the biscuit's rank is written on it.
+    const FrameTable biscuitIcon{{{1, biscuitRankedFrame}, {hold}}};
     return {
         {"Q3EQR_736", drift()},
         {"vbfhbv_576", distantDrift},
@@ -126,9 +124,9 @@ std::map<std::string_view, FrameTable> clips() {
         {"cvbgxfb_591", cupboard(firewood)},
         {"cvxgxfb_589", cupboard(scissors)},
         {"qAEW_766", solvedBiscuitLock},
-        {"sgfvfdrh_710", biscuitIcon({"l1"}, 2, "txt1")},
-        {"gbf_680", biscuitIcon({"l2"}, 3, "txt2")},
-        {"gdf_654", biscuitIcon({"l3"}, 1, "txt3")},
+        {"sgfvfdrh_710", biscuitIcon},
+        {"gbf_680", biscuitIcon},
+        {"gdf_654", biscuitIcon},
         {"TEG_729", examinedStocking},
         {"w5t3de6y_727", examinedCracker},
         {"d7yufj_731", crackerIcon},

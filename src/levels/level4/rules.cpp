@@ -36,20 +36,20 @@ std::vector<View> views() {
         {"zoom5", "bg1", {pickUp(moonBiscuit), pickUp(firBiscuit)}},
         {"zoom6", "bg1", {pickUp(heartBiscuit)}},
         {"zoom7", "bg1", {pickUp(headBall)}},
-        {"zoom8", "bg1", {}},     // The parcel
-        {"zoom10", "bg1", {}},    // The frosted pane
-        {"zoom11", "zoom10", {}}, // The lodge beyond it
-        {"zoom14", "bg1", {}},    // The candles
-        {"zoom19", "bg1", {}},    // The stove
-        {"zoom21", "bg1", {}},    // The snowman
+        {"zoom8", "bg1", {}},  // The parcel
+        {"zoom10", "bg1", {}}, // The frosted pane
+        {lodge, "zoom10", {}}, // The lodge beyond it
+        {"zoom14", "bg1", {}}, // The candles
+        {"zoom19", "bg1", {}}, // The stove
+        {"zoom21", "bg1", {}}, // The snowman
 
         // Each cupboard, and its lock
-        {"zoom12", "bg1", {lockButton("zss2", "zoom13", lodgeCupboardOpen)}},
-        {"zoom13", "zoom12", {}},
-        {"zoom15", "bg1", {lockButton("zss3", "zoom16", candleCupboardOpen)}},
-        {"zoom16", "zoom15", {}},
-        {"zoom17", "bg1", {lockButton("zss4", "zoom18", biscuitCupboardOpen)}},
-        {"zoom18", "zoom17", {}},
+        {lodgeCupboard, "bg1", {lockButton("zss2", "zoom13", lodgeCupboardOpen)}},
+        {"zoom13", lodgeCupboard, {}},
+        {candleCupboard, "bg1", {lockButton("zss3", "zoom16", candleCupboardOpen)}},
+        {"zoom16", candleCupboard, {}},
+        {biscuitCupboard, "bg1", {lockButton("zss4", "zoom18", biscuitCupboardOpen)}},
+        {"zoom18", biscuitCupboard, {}},
 
         // The door
         {"zoom24", "bg1", {viewButton("zss5", "zoom23"), when(doorUnlocked, escape)}},
@@ -134,9 +134,6 @@ Script pickUpRules() {
         once({"fr8"}, taken(plan) && taken(cakeKnife), {send(snowman, barePlinth)}),
         once({"fr3"}, taken(scarf), {hide("head.sh15")}),
         once({"fr4"}, taken(hat), {hide("head.sh16")}),
-        once({"l4"}, taken(moonBiscuit), {onIcon(moonBiscuit, {frame(2)})}),
-        once({"l5"}, taken(firBiscuit), {onIcon(firBiscuit, {frame(2)})}),
-        once({"l6"}, taken(heartBiscuit), {onIcon(heartBiscuit, {frame(2)})}),
         once({"fr1"}, taken(cracker), {removeItem(stocking)}),
         once({"fr2"}, taken(lighter), {removeItem(cracker)}),
     };
@@ -159,10 +156,14 @@ LevelRules rules() {
                    {cracker, "panel3_mc", "close3_mc", {showCracker}}},
         .pickUpRules = pickUpRules(),
         .backRule = {when(dusterOnPane && !paneClear, {showIcon(duster)})},
-        .hooks = {{"freefun1", {once({"fr6"}, biscuitCupboardOpen, discardBiscuits)}},
-                  {"freefun2", {once({"fr9"}, paneClear, {removeItem(duster)})}}},
+        .hooks = {{biscuitsSpent, {once({"fr6"}, biscuitCupboardOpen, discardBiscuits)}},
+                  {dusterSpent, {once({"fr9"}, paneClear, {removeItem(duster)})}}},
+        // Each biscuit's icon shows the rank of its symbol.
+        .orderSets = {{biscuitOrder,
+                       {{moonBiscuit, 2, "txt1"}, {firBiscuit, 3, "txt2"}, {heartBiscuit, 1, "txt3"}},
+                       biscuitRankedFrame}},
         .clips = clips(),
-        .findPuzzle = findPuzzle,
+        .findPuzzle = findAmong(puzzles()),
     };
 }
 

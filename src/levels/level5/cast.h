@@ -1,5 +1,6 @@
 #pragma once
 
+#include "puzzles/table.h"
 #include "scene/level_rules.h"
 
 /// The bell-ringer's loft; docs/levels/level5.md tells the story.
@@ -25,20 +26,23 @@ constexpr Item crank{20};
 constexpr Item greenThread{21};
 constexpr Item redThread{22};
 
+/// Inside the glasses' icon, one a glass.
+constexpr std::string_view glassMarks = "obj6.q";
+
 constexpr Pieces glasses{.item = Item{6},
                          .count = 4,
                          .clipPrefix = "thing",
                          .firstPiece = {"g", 6},
                          .counter = "gcout",
                          .complete = {"gvarr"},
-                         .markPrefix = "obj6.q"};
+                         .shown = Pieces::MarkEach{glassMarks}};
 constexpr Pieces teaLights{.item = Item{16},
                            .count = 4,
                            .clipPrefix = "thing",
                            .firstPiece = {"gg", 16},
                            .counter = "ggcout",
                            .complete = {"ggvarr"},
-                           .countField = "txt2"};
+                           .shown = Pieces::CountIn{"txt2"}};
 
 constexpr Target coldCandle{1};
 constexpr Target lanternWick{2};
@@ -77,10 +81,19 @@ constexpr Flag smallDollOpen{"open13"};
 constexpr Flag firstWrappingOff{"open", 9};
 constexpr int wrappingCount = 4;
 
+constexpr std::string_view stitchCupboard = "zoom5";
+constexpr std::string_view lanternCupboard = "zoom10";
+constexpr std::string_view bellCupboard = "zoom14";
+constexpr std::string_view glassCupboard = "zoom16";
+
+constexpr Hook hoopSpent{"freefun1"};
+constexpr Hook glassesSpent{"freefun2"};
+
 /// Lies over everything, the open panel included, while the needle is at work.
 constexpr const char* stitchingBlocker = "stop_mc";
 
 [[nodiscard]] LevelRules rules();
 [[nodiscard]] std::map<std::string_view, FrameTable> clips();
+[[nodiscard]] std::vector<PuzzleRow> puzzles();
 
 } // namespace kelvaro::level5

@@ -47,14 +47,14 @@ std::vector<View> views() {
         {"zoom19", "bg1", {}},  // The crib
 
         // Each cupboard, and its lock
-        {"zoom5", "bg1", {lockButton("zss1", "zoom6", stitchCupboardOpen)}},
-        {"zoom6", "zoom5", {}},
-        {"zoom10", "bg1", {lockButton("zss3", "zoom11", lanternCupboardOpen)}},
-        {"zoom11", "zoom10", {}},
-        {"zoom14", "bg1", {lockButton("zss4", "zoom15", bellCupboardOpen)}},
-        {"zoom15", "zoom14", {}},
-        {"zoom16", "bg1", {lockButton("zss5", "zoom17", glassCupboardOpen), pickUpPieces(teaLights)}},
-        {"zoom17", "zoom16", {}},
+        {stitchCupboard, "bg1", {lockButton("zss1", "zoom6", stitchCupboardOpen)}},
+        {"zoom6", stitchCupboard, {}},
+        {lanternCupboard, "bg1", {lockButton("zss3", "zoom11", lanternCupboardOpen)}},
+        {"zoom11", lanternCupboard, {}},
+        {bellCupboard, "bg1", {lockButton("zss4", "zoom15", bellCupboardOpen)}},
+        {"zoom15", bellCupboard, {}},
+        {glassCupboard, "bg1", {lockButton("zss5", "zoom17", glassCupboardOpen), pickUpPieces(teaLights)}},
+        {"zoom17", glassCupboard, {}},
 
         // The door
         {"zoom21", "bg1", {viewButton("zss6", "zoom20"), when(beamSawn, escape)}},
@@ -152,7 +152,7 @@ std::vector<UseRule> uses() {
 std::vector<Panel> panels() {
     const auto unwrapped = [](int i) { return restore("obj4", {{firstWrappingOff + i, i + 2}}); };
     const auto filled = [](int i) {
-        return restore(numbered(glasses.markPrefix, i + 1), {{firstGlassFilled + i, 2}, {firstGlassLit + i, 4}});
+        return restore(numbered(glassMarks, i + 1), {{firstGlassFilled + i, 2}, {firstGlassLit + i, 4}});
     };
     const Phrase opened = restore("obj3", {{bigDollOpen, 2}, {middleDollOpen, 3}, {smallDollOpen, 6}});
     const Phrase stitched =
@@ -188,10 +188,10 @@ LevelRules rules() {
                         once({"fr4"}, taken(shepherd), {removeItem(present)})},
         .backRule = {when(candleBurning, {give(litCandle)})},
         .startRule = {hide(stitchingBlocker)},
-        .hooks = {{"freefun1", {once({"fr5"}, stitchCupboardOpen, {removeItem(hoop)})}},
-                  {"freefun2", {once({"fr6"}, glassCupboardOpen, {removeItem(glasses.item)})}}},
+        .hooks = {{hoopSpent, {once({"fr5"}, stitchCupboardOpen, {removeItem(hoop)})}},
+                  {glassesSpent, {once({"fr6"}, glassCupboardOpen, {removeItem(glasses.item)})}}},
         .clips = clips(),
-        .findPuzzle = findPuzzle,
+        .findPuzzle = findAmong(puzzles()),
     };
 }
 

@@ -377,4 +377,14 @@ void Clip::expectAt(std::vector<Point> positions) const {
     write(node(), &Node::expectedPositions, std::move(positions));
 }
 
+void Clip::reportMistake(const std::string& mistake) const {
+    if (Node* self = node()) {
+        self->stage.reportMistake(self->symbol.where + ": " + mistake);
+    }
+}
+
+void Clip::expectToRestAt(std::vector<Placement> placements) const {
+    write(node(), &Node::expectedRests, std::move(placements));
+}
+
 } // namespace kelvaro

@@ -41,6 +41,8 @@ public:
     /// Creates one of the drawing's exported classes, named after it, on top of this clip.
     Clip addChild(std::string_view exportedClass) const;
     void remove() const;
+    /// Tells the stage of a rule about this clip that names what the level lacks.
+    void reportMistake(const std::string& mistake) const;
 
     // Frames
 
@@ -123,6 +125,9 @@ public:
     void expectFrames(const std::vector<std::string>& labels) const;
     /// Places that it may soon be moved to.
     void expectAt(std::vector<Point> positions) const;
+    /// Places and sizes where it may soon come to rest, as under a camera: only what the screen shows of it there
+    /// is drawn ahead, and sharp.
+    void expectToRestAt(std::vector<Placement> placements) const;
 
 private:
     [[nodiscard]] Node* node() const;

@@ -61,6 +61,7 @@ struct Node : std::enable_shared_from_this<Node> {
 
     FrameSet expectedFrames;
     std::vector<Point> expectedPositions;
+    std::vector<Placement> expectedRests;
 
 private:
     void enter(int newFrame);

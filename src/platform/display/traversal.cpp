@@ -166,6 +166,9 @@ void collectUpcoming(const Node& node, const Context& context, Upcoming& upcomin
         collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * there.matrix(), .moving = true},
                         upcoming.here);
     }
+    for (const Placement& rest : node.expectedRests) {
+        collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * rest.matrix()}, upcoming.here);
+    }
     if (paged) {
         collectPossible(node.symbol.layers, node.expectedFrames, context, upcoming.elsewhere);
     }

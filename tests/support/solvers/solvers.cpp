@@ -1,6 +1,6 @@
 #include "support/solvers/solvers.h"
 
-#include "puzzles/table.h"
+#include "puzzles/puzzle.h"
 
 #include <algorithm>
 
@@ -28,15 +28,17 @@ public:
         }
     }
 
+    void operator()(const TilePattern& game) { (*this)(CycleLock{game.prefix, 2, game.answer}); }
+
     void operator()(const OrderLock& game) {
         if (const auto order = state_.orderSets.find(game.orderSet); order != state_.orderSets.end()) {
             (*this)(CycleLock{game.prefix, OrderLock::symbols, order->second});
         }
     }
 
-    void operator()(const Rub& /*game*/) {
-        const Point spot = board_.child("hit").bounds().centre();
-        drag(board_.child("item1"), [&] {
+    void operator()(const Rub& game) {
+        const Point spot = board_.child(game.spot).bounds().centre();
+        drag(board_.child(game.item), [&] {
             for (int move = 0; move < Rub::movesToFinish; ++move) {
                 moveTo({spot.x + move % 2, spot.y});
             }
@@ -59,16 +61,17 @@ public:
     }
 
     void operator()(const Memory& game) {
+        cardPrefix_ = game.prefix;
         const int cards = 2 * game.pairs;
         std::map<int, int> seen;
         wait(game.missDelay);
         // Each miss shows a new card, and costs at most one tap on every card.
         for (int taps = 0; taps < cards * cards; ++taps) {
             const int card = nextCard(cards, seen);
-            if (card == 0 || !tap(piece(Memory::prefix, card))) {
+            if (card == 0 || !tap(piece(cardPrefix_, card))) {
                 return;
             }
-            seen[card] = piece(Memory::prefix, card).frame();
+            seen[card] = piece(cardPrefix_, card).frame();
             if (std::ranges::none_of(board_.children(), &Clip::wired)) {
                 wait(game.missDelay);
             }
@@ -78,7 +81,7 @@ public:
     void operator()(const Clock& game) {
         for (int number = 0; const Clock::Hand& hand : game.hands) {
             const Clip clip = board_.child(hand.clip);
-            const Clip mark = piece(Clock::markPrefix, ++number);
+            const Clip mark = piece(game.markPrefix, ++number);
             drag(clip, [&] {
                 const Point towardsMark = board_.toStage().inverse()(mark.bounds().centre());
                 int degrees = 0;
@@ -92,28 +95,28 @@ public:
     void operator()(const RightTiles& game) {
         wait(RightTiles::putOutDelay);
         for (int tile = 1; tile <= game.right; ++tile) {
-            tap(piece(RightTiles::prefix, tile));
+            tap(piece(game.prefix, tile));
         }
     }
 
     void operator()(const ButtonSequence& game) {
-        tap(piece(ButtonSequence::prefix, game.buttons)); // Finishes or cancels whatever was begun.
+        tap(piece(game.prefix, game.buttons)); // Finishes or cancels whatever was begun.
         for (int button = 1; button <= game.buttons; ++button) {
-            tap(piece(ButtonSequence::prefix, button));
+            tap(piece(game.prefix, button));
         }
     }
 
     void operator()(const Path& game) {
-        drag(piece(Path::prefix, 1), [&] {
+        drag(piece(game.prefix, 1), [&] {
             for (int station = 1; station <= game.stations; ++station) {
-                moveTo(piece(Path::prefix, station).bounds().centre());
+                moveTo(piece(game.prefix, station).bounds().centre());
             }
         });
     }
 
     void operator()(const ReelLock& game) {
         for (int number = 0; const int frame : game.answer) {
-            const Clip reel = piece(ReelLock::prefix, ++number);
+            const Clip reel = piece(game.prefix, ++number);
             stopAt(reel, frame, ReelLock::stepTime);
         }
     }
@@ -125,21 +128,21 @@ public:
             }
         }
         for (int number = 0; const int frame : game.answer()) {
-            const Clip wheel = piece(LetterWheels::prefix, ++number);
-            if (tap(wheel) && tap(board_.child(LetterWheels::lever))) {
+            const Clip wheel = piece(game.prefix, ++number);
+            if (tap(wheel) && tap(board_.child(game.lever))) {
                 stopAt(wheel, frame, LetterWheels::stepTime);
             }
         }
     }
 
     void operator()(const DragInsert& game) {
-        if (shows(DragInsert::prefix, game.answer)) {
-            tap(piece(DragInsert::prefix, 1));
+        if (shows(game.prefix, game.answer)) {
+            tap(piece(game.prefix, 1));
         }
         // A drag that leaps over the pictures in between exchanges the two at its ends.
-        sort(DragInsert::prefix, game.answer, [&](int from, int to) {
-            const Point target = piece(DragInsert::prefix, to).child("hit").bounds().centre();
-            drag(piece(DragInsert::prefix, from), [&] { moveTo(target); });
+        sort(game.prefix, game.answer, [&](int from, int to) {
+            const Point target = piece(game.prefix, to).child(game.spot).bounds().centre();
+            drag(piece(game.prefix, from), [&] { moveTo(target); });
         });
     }
 
@@ -196,7 +199,7 @@ private:
         std::vector<int> down;
         std::multiset<int> facesUp;
         for (int card = 1; card <= cards; ++card) {
-            if (const int frame = piece(Memory::prefix, card).frame(); frame == Memory::back) {
+            if (const int frame = piece(cardPrefix_, card).frame(); frame == Memory::back) {
                 down.push_back(card);
             } else {
                 facesUp.insert(frame);
@@ -212,16 +215,18 @@ private:
     const LevelState& state_;
     Finger& finger_;
     Point at_;
+    std::string_view cardPrefix_; ///< Of the memory cards.
 };
 
 } // namespace
 
 Clip puzzleAround(const Clip& clip) {
-    return !clip.exists() || findPuzzleRow(clip.className()) ? clip : puzzleAround(clip.parent());
+    return !clip.exists() || dynamic_cast<const Puzzle*>(clip.behaviour()) ? clip : puzzleAround(clip.parent());
 }
 
 void solve(const Clip& puzzle, const LevelState& state, Finger& finger) {
-    if (const PuzzleRow* row = findPuzzleRow(puzzle.className())) {
+    if (const auto* played = dynamic_cast<const Puzzle*>(puzzle.behaviour())) {
+        const PuzzleRow* row = &played->row();
         Solver solver(puzzle, state, finger);
         solver.wait(row->arming.delay.value_or(Time{0}));
         if (puzzle.exists()) { // The level and its state may have ended meanwhile.

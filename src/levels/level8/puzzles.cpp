@@ -1,0 +1,24 @@
+#include "levels/level8/cast.h"
+
+namespace kelvaro::level8 {
+
+using namespace std::chrono_literals;
+using namespace success;
+
+std::vector<PuzzleRow> puzzles() {
+    // clang-format off
+    return {
+        {"puzzleh1", CycleLock{"z", 10, {9, 3, 8, 10}}, {300ms}, {numberClueSeen},
+            {Disarm{}, Advert{}, Wait{300ms}, SetFlag{numberLockOpen}, Send{"panel2_mc.box_mc", 3}}},
+        {"puzzlehdragswap", DragInsert{{5, 4, 6, 3, 2, 7, 8, 1}}, {}, {},
+            {SetFlag{picturesInOrder}, Advert{}, Wait{300ms}, Show{"stop_mc"}, Disarm{}, GotoView{behindCircle}}},
+        {"puzzlehmatch", Memory{.pairs = 5, .missDelay = 300ms}, {300ms}, {},
+            {StoreLayout{matchedCards, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, Advert{}, Wait{400ms},
+             SetFlag{cardsMatched}, Send{"panel4_mc.box_mc", 3}}},
+        {"puzzlehswap", TileSwap{"s", {1, 2, 3, 4, 5, 6, 10, 8, 7, 9, 11, 12}}, {}, {swapClueSeen},
+            {Disarm{}, Advert{}, Wait{300ms}, SetFlag{windowSwapped}, CallHook{windowSpent}, Send{"windows", 2}}},
+    };
+    // clang-format on
+}
+
+} // namespace kelvaro::level8
