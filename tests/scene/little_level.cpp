@@ -22,8 +22,9 @@ DrawingPtr drawingFor(const Family& family, const StripVariant& variant) {
             spot("tile2", 400, 100, "data-on='near' data-frames='3'") +
             spot(std::string(family.views.backButton), 0, 600);
     // The camera's picture, with a bell that the first hotspot hides, and its own back button
-    view += "<g data-name='" + std::string(LittleLevel::scenery) + "' data-on='far'>" + spot("bell", 600, 300) +
-            "</g>" + spot("hit1", 600, 300, "data-on='far'") + spot("hit2", 200, 200, "data-on='far'") +
+    view += "<g data-name='" + std::string(LittleLevel::scenery) +
+            "' data-on='far'><rect width='1100' height='650' fill='#24305e'/>" + spot("bell", 600, 300) + "</g>" +
+            spot("hit1", 600, 300, "data-on='far'") + spot("hit2", 200, 200, "data-on='far'") +
             spot(std::string(LittleLevel::sceneryBack), 0, 600, "data-on='far'");
     for (int n = 0; const std::string_view button : family.views.flipButtons) {
         view += spot(std::string(button), 1000, 100 * ++n);

@@ -1,6 +1,7 @@
 #include "scene/little_level.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace kelvaro {
 namespace {
@@ -108,6 +109,116 @@ TEST_P(EveryFamily, AnEscapeIsScoredAndSavedBeforeTheLevelIsLeft) {
     level.tap("lock");
     EXPECT_FALSE(level.options().visible());
     EXPECT_THAT(level.calls, ElementsAre("startTimer", "scoreFunc", "incFunc", "stopTimer", "escapepage"));
+}
+
+TEST_P(EveryFamily, AnItemTakenAwayWhileItsPanelIsOpenStaysAwayOnceItCloses) {
+    takeAllAndStart();
+    level.tapIcon(box);
+    level.wait(500ms);
+    scene.callHook(LittleLevel::tidy.name); // As a puzzle's delayed success would.
+    level.tap("panel.close");
+    level.wait(500ms);
+    EXPECT_FALSE(scene.strip().icon(box).visible());
+    EXPECT_THAT(scene.strip().items(), ElementsAre(tool, spare));
+    EXPECT_EQ(scene.strip().icon(spare).position(), scene.strip().icon(box).parent().child("pos2").position());
+}
+
+TEST(Scene, AMissingHookIsReportedAsAMistake) {
+    LittleLevel level(familyF3);
+    EXPECT_NONFATAL_FAILURE(level.scene->callHook("freefun9"), "no clean-up hook \"freefun9\"");
+}
+
+TEST(Scene, ACameraGlidesCloserAndBackAndOnlyThenLeaves) {
+    LittleLevel level(familyF3);
+    Scene& scene = *level.scene;
+    level.wait(0ms);
+    level.tap("hit2");
+    ASSERT_EQ(scene.view(), "far");
+    const Clip picture = scene.clip(LittleLevel::scenery);
+    const Clip back = scene.clip(LittleLevel::sceneryBack);
+    EXPECT_TRUE(back.visible());
+    const auto upcoming = level.stage.upcoming().here;
+    EXPECT_TRUE(std::ranges::any_of(upcoming, [](const DrawItem& item) { return item.matrix.a == 4; }))
+        << "the close look is drawn ahead at its own scale";
+
+    level.tap("hit1");
+    EXPECT_TRUE(scene.isSet(LittleLevel::bellSeen));
+    EXPECT_FALSE(scene.clip("hit1").visible() || scene.clip("hit2").visible() || back.visible());
+    EXPECT_TRUE(scene.clip("stop_mc").visible());
+    level.wait(999ms);
+    EXPECT_TRUE(scene.clip("stop_mc").visible());
+    level.wait(1ms);
+    EXPECT_FALSE(scene.clip("stop_mc").visible());
+    EXPECT_TRUE(back.visible());
+    EXPECT_EQ(picture.scale(), (Point{4, 4}));
+    const Point bell = scene.clip("scenery.bell").bounds().centre();
+    EXPECT_NEAR(bell.x, Camera::centre.x, 1e-9);
+    EXPECT_NEAR(bell.y, Camera::centre.y, 1e-9);
+    level.tap("scenery.bell");
+    EXPECT_TRUE(scene.isSet(LittleLevel::bellRung));
+
+    level.tap(LittleLevel::sceneryBack);
+    level.tap(LittleLevel::sceneryBack); // It is hidden while it glides.
+    level.wait(500ms);
+    EXPECT_EQ(scene.view(), "far");
+    EXPECT_EQ(picture.scale(), (Point{1, 1}));
+    EXPECT_TRUE(scene.clip("hit1").visible() && back.visible());
+    level.tap(LittleLevel::sceneryBack);
+    EXPECT_EQ(scene.view(), "bg1");
+
+    level.tap("hit2");
+    level.tap("hit2");
+    level.wait(1s);
+    EXPECT_EQ(scene.view(), "near") << "a glide may lead on";
+}
+
+TEST(Scene, FlipButtonsShowOnlyOnTheMainViewThatTheyLeave) {
+    LittleLevel level(familyF4);
+    Scene& scene = *level.scene;
+    const Clip next = scene.clip("next_btn");
+    const Clip previous = scene.clip("prev_btn");
+    EXPECT_TRUE(next.visible() && !previous.visible());
+    level.tap("next_btn");
+    EXPECT_EQ(scene.view(), "side");
+    EXPECT_TRUE(previous.visible() && !next.visible() && !scene.clip("back_btn").visible());
+    level.tap("prev_btn");
+    EXPECT_EQ(scene.view(), "bg1");
+    level.tap("hit1");
+    EXPECT_FALSE(next.visible() || previous.visible());
+    EXPECT_TRUE(scene.clip("back_btn").visible());
+}
+
+TEST(Scene, AnOrderSetRanksItsItemsAsTheyAreTaken) {
+    LittleLevel level(familyF2);
+    level.wait(0ms);
+    level.take(spare);
+    level.take(tool);
+    level.take(spare);
+    EXPECT_THAT(level.scene->state().orderSets[LittleLevel::order], ElementsAre(1, 2));
+    EXPECT_EQ(level.scene->strip().icon(tool).child("count").text(), "2");
+    EXPECT_EQ(level.scene->strip().icon(spare).child("count").text(), "1");
+}
+
+TEST(Scene, AStoredLayoutIsShownWholeOnceThereIsOne) {
+    LittleLevel level(familyF3);
+    Scene& scene = *level.scene;
+    level.wait(0ms);
+    level.tap("hit1");
+    const auto tiles = [&] { return std::pair{scene.clip("tile1").frame(), scene.clip("tile2").frame()}; };
+    scene.run({phrases::showLayout("tile", "i", 2)}, scene.level());
+    EXPECT_EQ(tiles(), std::pair(1, 1));
+    scene.state().numbers = {{"i1", 3}, {"i2", 2}};
+    scene.run({phrases::showLayout("tile", "i", 2)}, scene.level());
+    EXPECT_EQ(tiles(), std::pair(3, 2));
+}
+
+TEST(Scene, PiecesTakeTheFamilysGesture) {
+    LittleLevel level(familyF4);
+    level.wait(0ms);
+    level.stage.press(level.scene->clip("coin1").bounds().centre());
+    EXPECT_FALSE(level.scene->isSet(LittleLevel::coins.firstPiece));
+    level.stage.release(level.scene->clip("coin1").bounds().centre());
+    EXPECT_TRUE(level.scene->isSet(LittleLevel::coins.firstPiece));
 }
 
 TEST(Scene, PanelsAndAnimationsDoNotLowerEachOthersBlocker) {
