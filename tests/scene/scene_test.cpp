@@ -123,15 +123,11 @@ TEST_P(EveryFamily, AnItemTakenAwayWhileItsPanelIsOpenStaysAwayOnceItCloses) {
     EXPECT_EQ(scene.strip().icon(spare).position(), scene.strip().icon(box).parent().child("pos2").position());
 }
 
-TEST(Scene, AMissingHookIsReportedAsAMistake) {
-    LittleLevel level(familyF3);
-    EXPECT_NONFATAL_FAILURE(level.scene->callHook("freefun9"), "no clean-up hook \"freefun9\"");
-}
-
-TEST(Scene, ACameraGlidesCloserAndBackAndOnlyThenLeaves) {
-    LittleLevel level(familyF3);
-    Scene& scene = *level.scene;
-    level.wait(0ms);
+TEST_P(EveryFamily, ACameraGlidesCloserAndBackAndOnlyThenLeaves) {
+    const auto blocked = [&] {
+        return family.animationBlocker.empty() || scene.clip(family.animationBlocker).visible();
+    };
+    level.wait(GetParam().startDelay);
     level.tap("hit2");
     ASSERT_EQ(scene.view(), "far");
     const Clip picture = scene.clip(LittleLevel::scenery);
@@ -144,17 +140,17 @@ TEST(Scene, ACameraGlidesCloserAndBackAndOnlyThenLeaves) {
     level.tap("hit1");
     EXPECT_TRUE(scene.isSet(LittleLevel::bellSeen));
     EXPECT_FALSE(scene.clip("hit1").visible() || scene.clip("hit2").visible() || back.visible());
-    EXPECT_TRUE(scene.clip("stop_mc").visible());
+    EXPECT_TRUE(blocked());
     level.wait(999ms);
-    EXPECT_TRUE(scene.clip("stop_mc").visible());
+    EXPECT_TRUE(blocked());
     level.wait(1ms);
-    EXPECT_FALSE(scene.clip("stop_mc").visible());
+    EXPECT_FALSE(!family.animationBlocker.empty() && blocked());
     EXPECT_TRUE(back.visible());
     EXPECT_EQ(picture.scale(), (Point{4, 4}));
     const Point bell = scene.clip("scenery.bell").bounds().centre();
     EXPECT_NEAR(bell.x, Camera::centre.x, 1e-9);
     EXPECT_NEAR(bell.y, Camera::centre.y, 1e-9);
-    level.tap("scenery.bell");
+    level.tap(std::string(LittleLevel::scenery) + ".bell");
     EXPECT_TRUE(scene.isSet(LittleLevel::bellRung));
 
     level.tap(LittleLevel::sceneryBack);
@@ -170,6 +166,11 @@ TEST(Scene, ACameraGlidesCloserAndBackAndOnlyThenLeaves) {
     level.tap("hit2");
     level.wait(1s);
     EXPECT_EQ(scene.view(), "near") << "a glide may lead on";
+}
+
+TEST(Scene, AMissingHookIsReportedAsAMistake) {
+    LittleLevel level(familyF3);
+    EXPECT_NONFATAL_FAILURE(level.scene->callHook("freefun9"), "no clean-up hook \"freefun9\"");
 }
 
 TEST(Scene, FlipButtonsShowOnlyOnTheMainViewThatTheyLeave) {
