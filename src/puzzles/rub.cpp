@@ -1,8 +1,9 @@
 #include "puzzles/puzzle.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ranges>
-#include <utility>
 
 namespace kelvaro {
 
@@ -10,9 +11,14 @@ namespace {
 
 /// The level sends the board here once the item has been used on it. The next four frames are ever cleaner.
 constexpr int unrubbedFrame = 2;
-constexpr int movesPerFrame = 100;
+constexpr int strokesPerFrame = 100;
 /// From here on, touching an edge no longer undoes the work.
-constexpr int movesToBeReady = 410;
+constexpr int strokesToBeReady = 410;
+/// A move over the spot counts as one stroke for each length of this that it covers, and as at least one. So a
+/// quick swipe, which arrives as fewer and longer moves, wipes as much as the same ground covered slowly.
+constexpr double strokeLength = 12;
+/// The most that one move can count: a jump of the pointer is not a wipe.
+constexpr double mostStrokesInAMove = 8;
 constexpr Point home{-46, -15};
 constexpr int edgeCount = 4;
 
@@ -40,16 +46,18 @@ private:
     void pickUp() {
         item().startDrag();
         item().followPointer([this] { move(); }, [this] { release(); });
+        lastMove_.reset();
     }
 
-    void putDown() const {
+    void putDown() {
         item().stopDrag();
         item().unfollowPointer();
         item().setPosition(home);
+        lastMove_.reset();
     }
 
     /// Lifting the finger leaves the item on the pointer. Only losing the focus has ended the drag by now.
-    void release() const {
+    void release() {
         if (!item().dragging()) {
             putDown();
         }
@@ -59,28 +67,42 @@ private:
         const auto touches = [&](int edge) { return item().overlaps(board().child(game_.edgePrefix, edge)); };
         if (std::ranges::any_of(std::views::iota(1, edgeCount + 1), touches)) {
             putDown();
-            board().gotoFrame(unrubbedFrame);
-            moves_ = 0;
+            if (!ready()) {
+                board().gotoFrame(unrubbedFrame);
+                strokes_ = 0;
+            }
+            return;
         }
+        const Point at = item().position();
+        const double covered = lastMove_ ? std::hypot(at.x - lastMove_->x, at.y - lastMove_->y) : 0;
+        lastMove_ = at;
         if (item().overlaps(board().child(game_.spot))) {
-            count();
+            count(std::clamp(covered / strokeLength, 1.0, mostStrokesInAMove));
         }
     }
 
-    void count() {
-        if (++moves_ % movesPerFrame == 0 && moves_ < movesToBeReady) {
-            board().gotoFrame(unrubbedFrame + moves_ / movesPerFrame);
+    [[nodiscard]] bool ready() const { return strokes_ >= strokesToBeReady; }
+
+    void count(double strokes) {
+        if (done_) {
+            return;
         }
-        if (moves_ >= movesToBeReady && moves_ < Rub::movesToFinish) {
-            ready_ = true;
-        } else if (ready_ && !std::exchange(done_, true)) {
+        strokes_ += strokes;
+        const int frame =
+            unrubbedFrame + static_cast<int>(std::min<double>(strokes_, strokesToBeReady - 1)) / strokesPerFrame;
+        if (frame != board().frame() && !ready()) {
+            board().gotoFrame(frame);
+        }
+        if (strokes_ >= Rub::movesToFinish) {
+            done_ = true;
             answered();
         }
     }
 
     const Rub& game_;
-    int moves_ = 1;
-    bool ready_ = false;
+    /// Where the item was at the last move of this stroke, if it has moved since it was picked up.
+    std::optional<Point> lastMove_;
+    double strokes_ = 1;
     bool done_ = false;
 };
 

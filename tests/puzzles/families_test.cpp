@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace kelvaro {
 namespace {
 
@@ -208,6 +210,20 @@ TEST(Rub, AnEdgeUndoesTheWorkButLosingTheFocusOnlyEndsTheDrag) {
     EXPECT_EQ(bench->board.frame(), 2);
     rub(*bench, 1);
     EXPECT_EQ(bench->board.frame(), 3);
+}
+
+TEST(Rub, QuickSwipesWipeAsMuchAsSlowStrokes) {
+    const auto bench = armed("solu4");
+    bench->stroke({"item1"});
+    // Three seconds of swiping to and fro over the spot at 2,000 units a second, in the window's 60 moves a second.
+    // As many moves of a slow stroke would leave it half frosted.
+    const Point spot = bench->centreOf("hit");
+    constexpr std::array swing{-1, 0, 1, 0};
+    for (int move = 0; move < 180; ++move) {
+        bench->move({spot.x + 33.3 * swing.at(move % swing.size()), spot.y});
+        bench->wait(17ms);
+    }
+    EXPECT_THAT(bench->expectedViews, ElementsAre("zoom11"));
 }
 
 TEST(RightTiles, AWrongTilePutsTheBoardOut) {
