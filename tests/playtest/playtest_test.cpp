@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -42,6 +43,32 @@ TEST(Playtest, AFailedCommandGivesItsLineAndTheReason) {
     for (const auto& [script, failure] : cases) {
         EXPECT_THAT(play(script), HasSubstr(failure)) << script;
     }
+}
+
+TEST(Playtest, AScriptMayBeginWithAnother) {
+    const std::filesystem::path folder = testing::TempDir() + "kelvaro-play-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, const std::string& script) {
+        std::ofstream(folder / name) << script;
+        return folder / name;
+    };
+    const auto played = [&](const std::filesystem::path& script) -> std::string {
+        Player player({gameAssets});
+        std::ostringstream output;
+        try {
+            Interpreter(player, output).run(script);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "";
+    };
+    write("opening.txt", "start 1\ntap hit1\n");
+    write("broken.txt", "start 1\n\ntap sObj2\n");
+    EXPECT_EQ(played(write("later.txt", "play opening.txt\nexpect view \"zoom1\"\n")), "");
+    EXPECT_THAT(played(write("fails.txt", "# First\nplay broken.txt\n")),
+                HasSubstr("line 2: in broken.txt, line 3: sObj2 is absent"));
+    EXPECT_THAT(played(write("loop.txt", "play loop.txt\n")), HasSubstr("loop.txt is already being played"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Playtest, TargetsAreWhatAnswersATapNow) {

@@ -26,8 +26,7 @@ inline std::vector<int> levelsWithWalkthroughs() {
 }
 
 inline void walkThrough(int level, Player& player, const Action& afterEachCommand = {}) {
-    std::ifstream script(walkthroughOf(level));
-    Interpreter(player, std::cout).run(script, afterEachCommand);
+    Interpreter(player, std::cout).run(walkthroughOf(level), afterEachCommand);
 }
 
 } // namespace kelvaro::playtest

@@ -3,8 +3,10 @@
 #include "platform/render/renderer.h"
 #include "playtest/reports.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 namespace kelvaro::playtest {
@@ -50,7 +52,7 @@ Interpreter::Interpreter(Player& player, std::ostream& output, ShotSize shotSize
 
 Interpreter::~Interpreter() = default;
 
-void Interpreter::run(std::istream& script, const Action& afterEachCommand) {
+void Interpreter::run(std::istream& script, const Action& afterEachCommand, const std::filesystem::path& folder) {
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         const std::vector<std::string> words = wordsOf(line);
@@ -58,19 +60,44 @@ void Interpreter::run(std::istream& script, const Action& afterEachCommand) {
             continue;
         }
         try {
-            execute(words.front(), Words(words).subspan(1));
+            execute(words.front(), Words(words).subspan(1), folder, afterEachCommand);
         } catch (const std::exception& error) {
             throw Failure("line " + std::to_string(number) + ": " + error.what());
         }
-        if (afterEachCommand) {
+        if (afterEachCommand && words.front() != "play") {
             afterEachCommand();
         }
     }
 }
 
-void Interpreter::execute(const std::string& verb, Words arguments) {
+void Interpreter::run(const std::filesystem::path& script, const Action& afterEachCommand) {
+    std::ifstream file(script);
+    if (!file) {
+        throw Failure("can't read " + script.string());
+    }
+    playing_.push_back(std::filesystem::weakly_canonical(script));
+    run(file, afterEachCommand, script.parent_path());
+    playing_.pop_back();
+}
+
+void Interpreter::play(const std::filesystem::path& script, const Action& afterEachCommand) {
+    if (std::ranges::count(playing_, std::filesystem::weakly_canonical(script)) > 0) {
+        throw Failure(script.filename().string() + " is already being played");
+    }
+    try {
+        run(script, afterEachCommand);
+    } catch (const Failure& failure) {
+        playing_.clear();
+        throw Failure("in " + script.filename().string() + ", " + failure.what());
+    }
+}
+
+void Interpreter::execute(const std::string& verb, Words arguments, const std::filesystem::path& folder,
+                          const Action& afterEachCommand) {
     const auto is = [&](std::string_view name, std::size_t count) { return verb == name && arguments.size() == count; };
-    if (is("start", 1)) {
+    if (is("play", 1)) {
+        play(folder / arguments[0], afterEachCommand);
+    } else if (is("start", 1)) {
         player_.start(numberIn<int>(arguments[0]));
     } else if (is("tap", 1)) {
         player_.tap(arguments[0]);

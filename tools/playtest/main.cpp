@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) try {
@@ -27,8 +26,12 @@ int main(int argc, char** argv) try {
 
     setup.assets = kelvaro::findAssets();
     Player player(setup);
-    std::ifstream file(script);
-    Interpreter(player, std::cout, {size.first, size.second}).run(script.empty() ? std::cin : file);
+    Interpreter interpreter(player, std::cout, {size.first, size.second});
+    if (script.empty()) {
+        interpreter.run(std::cin);
+    } else {
+        interpreter.run(std::filesystem::path(script));
+    }
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
