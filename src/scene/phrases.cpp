@@ -81,6 +81,23 @@ Condition allSet(Flag first, int count) {
     return count == 1 ? Condition(first) : first && allSet(first + 1, count - 1);
 }
 
+Condition counted(std::string counter, int count) {
+    Mentions mentions{{Kind::StoredRead, counter}};
+    return Condition(
+        [counter = std::move(counter), count](const Scene& scene) {
+            const auto found = scene.state().numbers.find(counter);
+            return (found == scene.state().numbers.end() ? 0 : found->second) == count;
+        },
+        std::move(mentions));
+}
+
+Condition atFrame(std::string child, int frame) {
+    Mentions mentions{childNamed(child)};
+    return Condition(
+        [child = std::move(child), frame](const Scene& scene) { return scene.level().child(child).frame() == frame; },
+        std::move(mentions));
+}
+
 Phrase when(Condition condition, Script then, Script otherwise) {
     Mentions mentions = mentionsOf({&then, &otherwise}, condition.mentions());
     return {[condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
@@ -133,6 +150,23 @@ Phrase onIcon(Item item, Script script) {
 
 Phrase set(Flag flag) {
     return {[flag](Scene& scene, const Clip&) { scene.set(flag); }, {{Kind::FlagSet, flag.name()}}};
+}
+
+Phrase clear(Flag flag) {
+    return {[flag](Scene& scene, const Clip&) { scene.state().flags.erase(flag.name()); },
+            {{Kind::FlagSet, flag.name()}}};
+}
+
+Phrase count(std::string counter, int by) {
+    Mentions mentions{{Kind::StoredWritten, counter}};
+    return {[counter = std::move(counter), by](Scene& scene, const Clip&) { scene.state().numbers[counter] += by; },
+            std::move(mentions)};
+}
+
+Phrase resetCount(std::string counter) {
+    Mentions mentions{{Kind::StoredWritten, counter}};
+    return {[counter = std::move(counter)](Scene& scene, const Clip&) { scene.state().numbers[counter] = 0; },
+            std::move(mentions)};
 }
 
 const Phrase hold = [](Scene&, const Clip& clip) { clip.hold(); };

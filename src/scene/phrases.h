@@ -14,6 +14,10 @@ using namespace std::chrono_literals;
 [[nodiscard]] Condition showing(std::string_view view);
 /// This flag and the following ones of its family.
 [[nodiscard]] Condition allSet(Flag first, int count);
+/// A counter of the level, 0 until something counts.
+[[nodiscard]] Condition counted(std::string counter, int count);
+/// A child, from where the rule runs, shows that frame.
+[[nodiscard]] Condition atFrame(std::string child, int frame);
 
 // Putting phrases together
 
@@ -30,6 +34,10 @@ using namespace std::chrono_literals;
 [[nodiscard]] Phrase onChild(std::string child, Script script);
 [[nodiscard]] Phrase onIcon(Item item, Script script);
 [[nodiscard]] Phrase set(Flag flag);
+/// For the few steps that a room can undo.
+[[nodiscard]] Phrase clear(Flag flag);
+[[nodiscard]] Phrase count(std::string counter, int by = 1);
+[[nodiscard]] Phrase resetCount(std::string counter);
 
 // Moving clips
 

@@ -8,18 +8,22 @@ using namespace success;
 std::vector<PuzzleRow> puzzles() {
     // clang-format off
     return {
-        {"puzzle1", CycleLock{"s", 3, {2, 3, 1}}, {100ms}, {threeDialClueSeen},
-            {Advert{}, SetFlag{threeDialLockOpen}, GotoView{behindThreeDialLock}, Disarm{}}},
-        {"puzzle2", CycleLock{"t", 3, {2, 3, 2, 2}}, {100ms}, {fourDialClueSeen},
-            {Advert{}, SetFlag{fourDialLockOpen}, GotoView{behindFourDialLock}, Disarm{}}},
-        {"puzzle3", OrderLock{"b", firstOrder}, {100ms}, {},
-            {Advert{}, SetFlag{firstOrderLockOpen}, CallHook{moveinventory}, GotoView{behindFirstOrderLock}, Disarm{}}},
+        // The three big jars on the dresser's top shelf
+        {"puzzle1", CycleLock{"s", 3, {2, 3, 1}}, {100ms}, {jarsSeen},
+            {Advert{}, SetFlag{dresserDrawerOpen}, GotoView{dresserDrawer}, Disarm{}}},
+        // The print of the tree on its stand
+        {"puzzle2", CycleLock{"t", 3, {2, 3, 2, 2}}, {100ms}, {printSeen},
+            {Advert{}, SetFlag{standUnlocked}, GotoView{tree}, Disarm{}}},
+        // The glass ornaments, in the order that they were found
+        {"puzzle3", OrderLock{"b", ornamentOrder}, {100ms}, {},
+            {Advert{}, SetFlag{cupboardOpen}, CallHook{moveinventory}, GotoView{cupboard}, Disarm{}}},
+        // The note: a quarter to three
         {"puzzle4", Clock{.hands = {{{"big", "hit", 90, "r9"}, {"small", "kit", 0, "r3"}}},
                           .placed = Clock::Placed::OnRelease, .glow = {0xFFFF00, 5, 5, 5}}, {}, {noteRead},
-            {Advert{}, SetFlag{clockSet}, CallHook{moveinventory}, GotoView{behindClock}}},
-        {"puzzle5", OrderLock{"c", secondOrder}, {100ms}, {},
-            {Advert{}, SetFlag{secondOrderLockOpen}, CallHook{moveinventory}, GotoView{behindSecondOrderLock},
-             Disarm{}}},
+            {Advert{}, SetFlag{clockSet}, CallHook{moveinventory}, GotoView{mantelClock}}},
+        // The marzipan fruits, in the order that they were found
+        {"puzzle5", OrderLock{"c", fruitOrder}, {100ms}, {},
+            {Advert{}, SetFlag{cabinetDrawerOpen}, CallHook{moveinventory}, GotoView{cabinetDrawer}, Disarm{}}},
     };
     // clang-format on
 }
