@@ -259,6 +259,10 @@ Phrase pictureOf(Item item) {
                                {of(Kind::PickUp, item)}}});
 }
 
+Phrase write(std::string textField, std::string text) {
+    return onChild(std::move(textField), {[text = std::move(text)](Scene&, const Clip& clip) { clip.setText(text); }});
+}
+
 Phrase useHotspot(Target target, std::optional<Gesture> gesture) {
     return {[target, gesture](Scene& scene, const Clip& clip) {
                 scene.wireUseHotspot(clip.child(scene.hotspotName(target)),
@@ -356,6 +360,14 @@ Phrase showStored(std::string child, std::string name) {
 
 Phrase showLayout(const std::string& childPrefix, const std::string& storedPrefix, int count) {
     return each(count, [&](int i) { return showStored(numbered(childPrefix, i + 1), numbered(storedPrefix, i + 1)); });
+}
+
+FrameTable pickUpHolder(int openFrame, Item item) {
+    return {{1, {hold}}, {openFrame, {pickUp(item)}}};
+}
+
+FrameTable displayCopy(int doneFrame, Item item) {
+    return {{1, {hold}}, {doneFrame, {pictureOf(item)}}};
 }
 
 const Phrase advert = [](Scene& scene, const Clip&) { scene.interAdFun(); };

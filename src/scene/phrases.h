@@ -69,6 +69,8 @@ struct Milestone {
 [[nodiscard]] Phrase pickUpPiece(const Pieces& pieces, int piece);
 /// Hides a mere picture of the item, named as its pick-up clip is, once the item is taken.
 [[nodiscard]] Phrase pictureOf(Item item);
+/// Writes into a text field.
+[[nodiscard]] Phrase write(std::string textField, std::string text);
 /// It answers the family's gesture unless another is given.
 [[nodiscard]] Phrase useHotspot(Target target, std::optional<Gesture> gesture = {});
 [[nodiscard]] Phrase hideHotspot(Target target);
@@ -118,6 +120,14 @@ extern const Phrase dropSelection;
 extern const Phrase advert;
 extern const Phrase scoreEscape;
 extern const Phrase leaveLevel;
+
+// Kinds of scripted clip
+
+/// Holds on its first frame; from the frame at which it is open, it offers an item.
+[[nodiscard]] FrameTable pickUpHolder(int openFrame, Item item);
+/// A picture of a prop seen from elsewhere, which only follows: at the prop's done frame, the item that it held is
+/// gone once taken.
+[[nodiscard]] FrameTable displayCopy(int doneFrame, Item item);
 
 /// "c" and 3 make "c3".
 [[nodiscard]] std::string numbered(std::string_view prefix, int number);

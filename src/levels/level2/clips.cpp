@@ -1,4 +1,5 @@
 #include "levels/level2/cast.h"
+#include "levels/shared/opener.h"
 #include "scene/phrases.h"
 
 namespace kelvaro::level2 {
@@ -6,16 +7,6 @@ namespace kelvaro::level2 {
 using namespace phrases;
 
 namespace {
-
-/// A drawer or cupboard whose lock has been solved: open, it offers what it holds.
-FrameTable opener(Item content) {
-    return {{1, {hold}}, {2, {pickUp(content)}}};
-}
-
-/// A picture of a prop in the main view, at the frame where it is done with: the item it held is gone once taken.
-FrameTable seenFromAfar(int doneFrame, Item item) {
-    return {{1, {hold}}, {doneFrame, {pictureOf(item)}}};
-}
 
 FrameTable grate() {
     FrameTable table{
@@ -79,7 +70,7 @@ std::map<std::string_view, FrameTable> clips() {
         {1, {hold, tap("paper_hit1", {hide("paper_hit1"), frame(2)})}},
         {2, {set(noteRead)}},
     };
-    return {
+    std::map<std::string_view, FrameTable> clips{
         {"bhvnmmbm_188", grate()},
         {"bmnb_m__193", shutters},
         {"bnvnmbmb_191", window},
@@ -87,23 +78,23 @@ std::map<std::string_view, FrameTable> clips() {
         {"vccfdgbdf_152", clock},
         {"vcgbhjfgfh_167", turningTree},
         {"vfdvgffcxd_174", amaryllis},
-        {"XZzDSwef_184", opener(logBasket)},
-        {"cvbfvcopy_160", opener(ornamentBox)},
-        {"cvdxvx_171", opener(wateringCan)},
+        {"XZzDSwef_184", pickUpHolder(2, logBasket)},
+        {"cvdxvx_171", pickUpHolder(2, wateringCan)},
         {"csacvfnjhg_179", cone},
         {"AQEWZT_144", ornamentBoxPanel},
         {"swe6tyerdu_135", basketPanel},
         {"zxsads_142", folded},
-        {"vcnfcgn_48", seenFromAfar(2, logBasket)},
-        {"cvbfv_52", seenFromAfar(2, ornamentBox)},
-        {"ncvcxhgx_50", seenFromAfar(2, wateringCan)},
-        {"cgbngcfbnv_58", seenFromAfar(3, glassIcicle)},
-        {"gsdzfcopy_64", seenFromAfar(5, pear)},
-        {"hhghcopy2_71", seenFromAfar(3, note)},
-        {"nchb_86", seenFromAfar(3, strawberry)},
-        {"nghg_81", seenFromAfar(10, toffeeKnife)},
+        {"vcnfcgn_48", displayCopy(2, logBasket)},
+        {"ncvcxhgx_50", displayCopy(2, wateringCan)},
+        {"cgbngcfbnv_58", displayCopy(3, glassIcicle)},
+        {"gsdzfcopy_64", displayCopy(5, pear)},
+        {"hhghcopy2_71", displayCopy(3, note)},
+        {"nchb_86", displayCopy(3, strawberry)},
+        {"nghg_81", displayCopy(10, toffeeKnife)},
         {"dfvgbv_146", {{1, {hold, pictureOf(glassHeart)}}}},
     };
+    shared::addOpenerOfItem2(clips); // The ornament box
+    return clips;
 }
 
 } // namespace kelvaro::level2
