@@ -181,6 +181,8 @@ Phrase step(Time delay) {
     };
 }
 
+const Phrase nextFrame = [](Scene&, const Clip& clip) { clip.gotoFrame(clip.frame() + 1); };
+
 Phrase send(std::string child, int toFrame) {
     return onChild(std::move(child), {frame(toFrame)});
 }

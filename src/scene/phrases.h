@@ -45,6 +45,8 @@ extern const Phrase hold;
 [[nodiscard]] Phrase frame(int frame);
 /// On to the next frame after a delay.
 [[nodiscard]] Phrase step(Time delay);
+/// On to the next frame at once.
+extern const Phrase nextFrame;
 [[nodiscard]] Phrase send(std::string child, int frame);
 [[nodiscard]] Phrase play(std::string child, int fromFrame);
 [[nodiscard]] Phrase place(std::string child, Point position);
