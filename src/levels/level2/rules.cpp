@@ -89,7 +89,8 @@ std::vector<View> views() {
          {useHotspot(coldGrate), when(firstLogAlight, {hide("fire_hit")}),
           restore(grate, {{firstLogAlight, 4}, {secondLogAlight, 6}, {knifeFree, 10}}),
           hideIf(taken(banana), "fire_palce.stobj5")}},
-        {window, mainView, {tap("window_mc", {send("window_mc", 2)})}},
+        // The shutters that the casement stands behind are drawn here too.
+        {window, mainView, {when(shuttersOpen, {send("obj_mc", 6)}), tap("window_mc", {send("window_mc", 2)})}},
         {shutters,
          mainView,
          {useHotspot(shutterCord), hide("window_hit"),
