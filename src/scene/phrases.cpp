@@ -338,12 +338,12 @@ Phrase callHook(Hook hook) {
     return {[hook](Scene& scene, const Clip&) { scene.callHook(hook.name); }, {{Kind::Hook, std::string(hook.name)}}};
 }
 
-Phrase showOrder(std::string orderSet, std::string prefix) {
+Phrase showOrder(std::string orderSet, std::string prefix, int firstSymbolFrame) {
     Mentions mentions{{Kind::OrderSetRead, orderSet}, childNamed(numbered(prefix, 1))};
-    return {[name = std::move(orderSet), prefix = std::move(prefix)](Scene& scene, const Clip& clip) {
+    return {[name = std::move(orderSet), prefix = std::move(prefix), firstSymbolFrame](Scene& scene, const Clip& clip) {
                 int number = 0;
                 for (const int symbol : scene.state().orderSets[name]) {
-                    clip.child(prefix, ++number).gotoFrame(symbol);
+                    clip.child(prefix, ++number).gotoFrame(firstSymbolFrame + symbol - 1);
                 }
             },
             std::move(mentions)};

@@ -109,8 +109,9 @@ extern const Phrase zoomOut;
 extern const Phrase dropSelection;
 [[nodiscard]] Phrase callHook(Hook hook);
 
-/// Sends the children with this prefix, numbered from 1, to the frames in an order set.
-[[nodiscard]] Phrase showOrder(std::string orderSet, std::string prefix);
+/// Sends the children with this prefix, numbered from 1, to the frames in an order set. Where symbol 1 is shown on
+/// another frame than the first, the others follow it.
+[[nodiscard]] Phrase showOrder(std::string orderSet, std::string prefix, int firstSymbolFrame = 1);
 /// Sends a child to the frame that a puzzle has stored under that name, once one has.
 [[nodiscard]] Phrase showStored(std::string child, std::string name);
 /// A whole stored layout: the children with the prefix, numbered from 1, to the frames stored under the other prefix
