@@ -18,7 +18,7 @@ const std::vector<LevelContent>& builtInContent() {
     static const std::vector<LevelContent> content{
         {"level1", familyF1, level1::rules, {}},
         {"level2", familyF2, level2::rules, level2::puzzles()},
-        {"level3", familyF2, {}, level3::puzzles()},
+        {"level3", familyF2, level3::rules, level3::puzzles()},
         {"level4", familyF1, level4::rules, level4::puzzles()},
         {"level5", familyF1, level5::rules, level5::puzzles()},
         {"level6", familyF3, {}, level6::puzzles()},

@@ -36,8 +36,11 @@ FrameTable openedWithATap(const std::string& tapArea, Flag opened, Item content)
 }
 
 /// Opened in its panel with a tap, it runs through its frames until what it holds lies free.
-FrameTable tippedOut(const std::string& tapArea, Time each, int last, Script atLast) {
-    return {{1, {hold, tap(tapArea, {nextFrame})}}, {{2, last - 1}, {step(each)}}, {last, std::move(atLast)}};
+FrameTable tippedOut(const std::string& tapArea, Time each, int last, Script atLast, Script atFirstStep = {}) {
+    return {{1, {hold, tap(tapArea, {nextFrame})}},
+            {2, std::move(atFirstStep)},
+            {{2, last - 1}, {step(each)}},
+            {last, std::move(atLast)}};
 }
 
 } // namespace
@@ -115,7 +118,7 @@ std::map<std::string_view, FrameTable> clips() {
         {"xzccdfgtry_491", openedWithATap("hat_hit", mitreUnfolded, tinBell)},
         {"sxvfdgdf_496", openedWithATap("h_hit", pencilCaseOpen, toolRoll)},
         {"vfbgh_501", openedWithATap("h_hit1", toolRollOpen, pocketKnife)},
-        {"vffbgjh_478", tippedOut("bag_hit", 200ms, 7, {set(nutsTipped), pickUp(windowHandle)})},
+        {"vffbgjh_478", tippedOut("bag_hit", 200ms, 7, {set(nutsTipped), pickUp(windowHandle)}, {set(sackUntied)})},
         {"zcsfsd_506", tippedOut("shoe_hit", 300ms, 7, {set(clogTipped), pickUp(doorKey)})},
         {"nbvbhxcfcopy_554", pickUpHolder(2, mitre)},
         {"xzvcfxv_524", pickUpHolder(2, herring)},
