@@ -181,7 +181,11 @@ Phrase step(Time delay) {
     };
 }
 
-const Phrase nextFrame = [](Scene&, const Clip& clip) { clip.gotoFrame(clip.frame() + 1); };
+const Phrase nextFrame = [](Scene&, const Clip& clip) {
+    if (clip.frame() < clip.frameCount()) { // On the last frame a tap changes nothing.
+        clip.gotoFrame(clip.frame() + 1);
+    }
+};
 
 Phrase send(std::string child, int toFrame) {
     return onChild(std::move(child), {frame(toFrame)});

@@ -45,7 +45,7 @@ extern const Phrase hold;
 [[nodiscard]] Phrase frame(int frame);
 /// On to the next frame after a delay.
 [[nodiscard]] Phrase step(Time delay);
-/// On to the next frame at once.
+/// On to the next frame at once, and on the last one nowhere.
 extern const Phrase nextFrame;
 [[nodiscard]] Phrase send(std::string child, int frame);
 [[nodiscard]] Phrase play(std::string child, int fromFrame);

@@ -35,7 +35,7 @@ const std::vector<Case>& allCases() {
             "advert a15 moveinventory() >z1"},
         {"puzzle5", inOrder("c", "array2"), 100, {}, "advert a21 moveinventory() >z16 disarm"},
         {"puzzlea1", inOrder("s", "array1"), 100, {}, "advert a4 moveinventory() >z6 disarm"},
-        {"puzzlea2", tiles("r", {2, 1, 4, 3}), 1, {"a7"}, "disarm advert +300 a8 moveinventory()"},
+        {"puzzlea2", tiles("r", {2, 1, 4, 3}), 1, {"a7"}, "disarm advert +300 a8 candle:2 moveinventory()"},
         {"puzzlea3", dials("c", 4, {4, 3, 1, 2}, 6), 100, {"a8"}, "advert a10 moveinventory() >z11 disarm"},
         {"puzzlea4", dials("n", 11, {11, 6, 9}, 23), 100, {"a27", "a28", "a29"}, "advert a30 >z16 disarm"},
         {"puzzlea5", inOrder("e", "array2"), 100, {}, "advert a35 moveinventory() >z17 disarm"},

@@ -75,13 +75,13 @@ void Interpreter::run(const std::filesystem::path& script, const Action& afterEa
     if (!file) {
         throw Failure("can't read " + script.string());
     }
-    playing_.push_back(std::filesystem::weakly_canonical(script));
+    playing_.push_back(std::filesystem::absolute(script).lexically_normal());
     run(file, afterEachCommand, script.parent_path());
     playing_.pop_back();
 }
 
 void Interpreter::play(const std::filesystem::path& script, const Action& afterEachCommand) {
-    if (std::ranges::count(playing_, std::filesystem::weakly_canonical(script)) > 0) {
+    if (std::ranges::count(playing_, std::filesystem::absolute(script).lexically_normal()) > 0) {
         throw Failure(script.filename().string() + " is already being played");
     }
     try {

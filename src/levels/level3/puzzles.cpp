@@ -11,9 +11,9 @@ std::vector<PuzzleRow> puzzles() {
         // The toys, in the order that they were found
         {"puzzlea1", OrderLock{"s", toyOrder}, {100ms}, {},
             {Advert{}, SetFlag{toyDrawerOpen}, CallHook{moveinventory}, GotoView{desk}, Disarm{}}},
-        // The tile picture over the hearth, as the painted card shows it
+        // The tile picture over the hearth, as the painted card shows it. Put right, it lights at once.
         {"puzzlea2", TileSwap{"r", {2, 1, 4, 3}}, Arming{1ms}.unless(candleWhole), {letterOpened},
-            {Disarm{}, Advert{}, Wait{300ms}, SetFlag{candleWhole}, CallHook{moveinventory}}},
+            {Disarm{}, Advert{}, Wait{300ms}, SetFlag{candleWhole}, Send{"candle", 2}, CallHook{moveinventory}}},
         // The four motifs along the candle's foot
         {"puzzlea3", CycleLock{"c", 4, {4, 3, 1, 2}}, {100ms}, {candleWhole},
             {Advert{}, SetFlag{commodeDrawerOpen}, CallHook{moveinventory}, GotoView{commode}, Disarm{}}},
