@@ -3,7 +3,11 @@
 #include "playtest/walkthroughs.h"
 #include "scratch_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <future>
 
 namespace kelvaro::playtest {
 namespace {
@@ -180,6 +184,35 @@ TEST(Downloads, ASilentServerTimesOutWithoutHoldingAnyoneUp) {
         result = downloads.takeResult();
     }
     EXPECT_THAT(result->failure, HasSubstr("Timeout"));
+}
+
+TEST(Downloads, ACaFileMustBeARegularFileOfSomeKilobytes) {
+    const ScratchFolder folder;
+    const TlsServer server({{"/level", httpAnswer("x")}}, folder.path / "ca.pem");
+    const std::string address = "https://localhost:" + std::to_string(server.port()) + "/level";
+    const auto fifo = folder.path / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = folder.write("large.pem", textOf(folder.path / "ca.pem") + std::string(2 << 20, '\n'));
+    for (const auto& [file, reason] : {std::pair{fifo, "not a regular file"}, {large, "too large"}}) {
+        auto downloads = std::make_unique<CurlDownloads>(CurlDownloads::Policy{file}, nullptr);
+        downloads->fetch(address, sha256("x"));
+        std::optional<Downloads::Result> result;
+        for (int wait = 0; wait < 300 && !result; ++wait) {
+            std::this_thread::sleep_for(10ms);
+            result = downloads->takeResult();
+        }
+        EXPECT_THAT(result ? result->failure : "no result", HasSubstr(reason)) << file;
+
+        // Nor does quitting wait for a download under way.
+        downloads->fetch(address, sha256("x"));
+        auto quitting = std::async(std::launch::async, [&] { downloads.reset(); });
+        EXPECT_EQ(quitting.wait_for(3s), std::future_status::ready) << file;
+        // Whatever waits for the FIFO is let go.
+        while (quitting.wait_for(50ms) != std::future_status::ready) {
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            ::close(writer);
+        }
+    }
 }
 
 TEST(FinalResults, AreReachedFromADownloadedLevel) {
