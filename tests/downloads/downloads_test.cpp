@@ -78,6 +78,7 @@ struct Failing {
     std::string name;
     std::string reason;
     Offer offer;
+    bool saves = false; ///< Its script runs, and saves before it fails.
 };
 
 void PrintTo(const Failing& failing, std::ostream* out) {
@@ -108,6 +109,13 @@ std::vector<Failing> failures() {
         {"OtherFile", "unknown reference", drawing(R"(<use href="kit/../shell/title.svg#x"/>)")},
         {"Image", "<image>", drawing(R"(<image href="file:///etc/passwd"/>)")},
         {"UnknownClass", "unknown class", {level("x = 1", R"(<g data-name="a" data-class="missing"/>)")}},
+        {"UnknownClassBeforeTheScript",
+         "unknown class",
+         {level("shell.videoAdFun() shell.incFunc()", R"(<g data-name="a" data-class="missing"/>)")}},
+        {"ClassNotAtTheTopLevel",
+         "unknown class",
+         {level("if shell then function door(c, f) end end shell.videoAdFun()",
+                R"(<g data-name="a" data-class="door"/>)")}},
         {"Syntax", "script:2", script("if")},
         {"BinaryChunk", "binary chunk", {level("\x1bLua")}},
         {"Throws", "first line second", script(R"(error("first line\nsecond"))")},
@@ -117,7 +125,7 @@ std::vector<Failing> failures() {
          script("a = 'x' for i = 1, 20 do a = a .. a end while true do b = a:upper() end")},
         {"EatsMemory", "memory", script("a = 'x' while true do a = a .. a end")},
         {"FloodsTimers", "too many", script("function f() level:after(0, f) level:after(0, f) end f()")},
-        {"FloodsSaves", "too long", {level("shell.stopTimer() while true do shell.scoreFunc() end")}},
+        {"FloodsSaves", "too long", {level("shell.stopTimer() while true do shell.scoreFunc() end")}, true},
         {"RecursesThroughFrames",
          "overflow",
          {level("function flip(c, f) c:gotoFrame(3 - f) end",
@@ -138,6 +146,7 @@ TEST_P(FailedDownload, LeavesTheIndicatorUpAndTheOptionsWorking) {
     EXPECT_THAT(errors, HasSubstr(GetParam().reason));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     EXPECT_FALSE(game.player.game().level().exists());
+    EXPECT_EQ(exists(game.folder.path / "Kelvaro.toml"), GetParam().saves);
     game.play(R"(move loader_mc
                  expect videos 0
                  expect seconds 0
@@ -157,6 +166,13 @@ TEST(Downloads, AScriptHasNoWayOut) {
         end
         assert(not (("").rep or ("").find or ("").gsub or ("").dump or table.move or level.parent))
         shell.videoAdFun())")});
+    game.play("start 11\nexpect videos 1");
+}
+
+TEST(Downloads, AClassIsFoundPastCommentsAndStrings) {
+    Download game({level(R"(--[[ end ]] local s = [==[ do ]==] .. "end" .. 'if' -- function b(
+                            function a(clip, frame) shell.videoAdFun() end)",
+                         R"(<g data-name="x" data-class="a"/>)")});
     game.play("start 11\nexpect videos 1");
 }
 
