@@ -134,6 +134,8 @@ std::vector<Failing> failures() {
          {level("function flip(c, f) c:gotoFrame(3 - f) end",
                 R"(<g data-name="a" data-class="flip" data-frames="2"/>)")}},
         {"CancelsTheShellsTimer", "timer expected", script("level:cancel(1)")},
+        {"MagnifiesTooMuch", "magnifies too much", script("level:child('thing'):tween(100, {scale = 1e6})")},
+        {"MagnifiesTooMuchInAll", "magnifies too much", script("level:child('thing'):setScale(6) level:setScale(6)")},
         {"NoSuchPage", "no such page", script("shell.gotoPage('splash')")},
     };
 }
