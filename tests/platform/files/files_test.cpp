@@ -3,7 +3,7 @@
 #include "scratch_folder.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -134,35 +134,25 @@ TEST_F(Files, GamesSavingAtOnceKeepEachOthersValues) {
     ::close(start[1]);
 }
 
-/// Runs `work` while this process can open no more files.
-void withoutFreeFiles(const std::function<void()>& work) {
-    rlimit limits{};
-    ::getrlimit(RLIMIT_NOFILE, &limits);
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
-    rlimit none = limits;
-    none.rlim_cur = lowestFree;
-    ::setrlimit(RLIMIT_NOFILE, &none);
-    work();
-    ::setrlimit(RLIMIT_NOFILE, &limits);
-}
-
 TEST_F(Files, AStoreThatCannotBeReadIsNeitherSetAsideNorOverwritten) {
-    folder.write("Kelvaro.toml", "earlier = 1\n");
-    std::optional<FileStore> store;
-    withoutFreeFiles([&] { store.emplace(folder.path, log); });
-    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("Too many open files")));
-    store->save([&] { store->set("later", 2); });
+    // It can't be read at the start, and then it can: as if too many files had been open for a moment.
+    const auto file = folder.path / "Kelvaro.toml";
+    const auto good = folder.write("good", "earlier = 1\n");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    FileStore store = open();
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("cannot be read")));
+    rename(good, file);
+    store.save([&] { store.set("later", 2); });
     EXPECT_EQ(open().get("earlier"), 1);
     EXPECT_EQ(open().get("later"), 2);
 
     // And one that can't be read when saving is left as it is.
-    remove(folder.path / "Kelvaro.toml");
-    create_directory(folder.path / "Kelvaro.toml");
+    remove(file);
+    create_directory(file);
     lines.clear();
-    store->save([&] { store->set("later", 3); });
+    store.save([&] { store.set("later", 3); });
     EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("could not be saved")));
-    EXPECT_TRUE(is_directory(folder.path / "Kelvaro.toml"));
+    EXPECT_TRUE(is_directory(file));
     EXPECT_FALSE(exists(folder.path / "Kelvaro.toml.unreadable-1"));
 }
 
