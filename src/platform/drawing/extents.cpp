@@ -24,28 +24,14 @@ constexpr double largestFont = 1000;
 /// What the drawing library takes where nothing says.
 constexpr double usualFont = 12;
 
-/// Of the attributes that the drawing library reads, these hold no lengths, though some hold digits.
-constexpr std::array notLengths{"id"sv,
-                                "href"sv,
-                                "fill"sv,
-                                "stroke"sv,
-                                "color"sv,
-                                "clip-path"sv,
-                                "transform"sv,
-                                "opacity"sv,
-                                "fill-opacity"sv,
-                                "stroke-opacity"sv,
-                                "stroke-miterlimit"sv,
-                                "font-size"sv,
-                                "font-family"sv,
-                                "font-weight"sv,
-                                "font-style"sv,
-                                "font-variant"sv,
-                                "font-stretch"sv};
-
+/// Whether the drawing library reads the attribute as lengths. Some others hold digits, as in a colour or an id.
 bool isLength(std::string_view name) {
-    return std::ranges::count(notLengths, name) == 0 && !name.starts_with("data-") && !name.starts_with("xmlns") &&
-           name.find(':') == std::string_view::npos;
+    constexpr std::array others{"id"sv,        "href"sv,      "fill"sv,  "stroke"sv,
+                                "clip-path"sv, "transform"sv, "color"sv, "stroke-miterlimit"sv};
+    constexpr std::array otherFamilies{"data-"sv, "xmlns"sv, "font"sv, "marker"sv};
+    return std::ranges::count(others, name) == 0 && !name.ends_with("opacity") &&
+           name.find(':') == std::string_view::npos &&
+           std::ranges::none_of(otherFamilies, [&](std::string_view family) { return name.starts_with(family); });
 }
 
 /// A unit of length, and how many pixels one is at most. One of the font counts the font's size as one.
@@ -175,16 +161,6 @@ Fit fitOf(std::string_view viewBox, double width, double height) {
     }
     const double scale = std::max(width / box[2], height / box[3]);
     return {scale, std::max(std::abs(box[0]), std::abs(box[1])) * scale};
-}
-
-/// What `url(...)` in the attribute refers to, if anything.
-std::string_view referenceIn(std::string_view value) {
-    const std::size_t url = value.find("url(");
-    if (url == std::string_view::npos) {
-        return {};
-    }
-    const std::size_t end = value.find(')', url);
-    return value.substr(url + 4, end == std::string_view::npos ? end : end - url - 4);
 }
 
 } // namespace
