@@ -31,7 +31,7 @@ public:
     explicit FolderLock(const fs::path& folder) : file_(folder / "Kelvaro.lock", O_RDWR | O_CREAT | O_NOFOLLOW) {
         const auto deadline = std::chrono::steady_clock::now() + longestWaitForLock;
         while (::flock(file_.descriptor(), LOCK_EX | LOCK_NB) != 0) {
-            check(errno == EWOULDBLOCK || errno == EINTR);
+            throwErrnoUnless(errno == EWOULDBLOCK || errno == EINTR);
             if (std::chrono::steady_clock::now() > deadline) {
                 throw std::runtime_error("another game has been saving to it for too long");
             }
@@ -46,19 +46,19 @@ private:
 /// Writes the text to a file that this call creates, and returns when it is on the disk.
 void writeAnew(const fs::path& path, std::string_view text) {
     // Whatever is in the way, a file, a link planted there or one left by a game killed in mid-save, goes first.
-    check(::unlink(path.c_str()) == 0 || errno == ENOENT);
+    throwErrnoUnless(::unlink(path.c_str()) == 0 || errno == ENOENT);
     const PosixFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     for (std::string_view rest = text; !rest.empty();) {
         const ssize_t written = ::write(file.descriptor(), rest.data(), rest.size());
-        check(written >= 0 || errno == EINTR);
+        throwErrnoUnless(written >= 0 || errno == EINTR);
         rest.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    check(::fsync(file.descriptor()) == 0);
+    throwErrnoUnless(::fsync(file.descriptor()) == 0);
 }
 
 void syncFolder(const fs::path& folder) {
     const PosixFile opened(folder, O_RDONLY | O_DIRECTORY);
-    check(::fsync(opened.descriptor()) == 0);
+    throwErrnoUnless(::fsync(opened.descriptor()) == 0);
 }
 
 } // namespace

@@ -10,14 +10,14 @@ namespace kelvaro {
 
 PosixFile::PosixFile(const std::filesystem::path& path, int flags, mode_t mode)
     : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {
-    check(descriptor_ >= 0);
+    throwErrnoUnless(descriptor_ >= 0);
 }
 
 PosixFile::~PosixFile() {
     ::close(descriptor_);
 }
 
-void check(bool succeeded) {
+void throwErrnoUnless(bool succeeded) {
     if (!succeeded) {
         throw std::system_error(errno, std::generic_category());
     }
@@ -28,7 +28,7 @@ std::string readRegularFile(const std::filesystem::path& file, std::size_t large
     try {
         const PosixFile opened(file, O_RDONLY | O_NONBLOCK);
         struct stat status {};
-        check(::fstat(opened.descriptor(), &status) == 0);
+        throwErrnoUnless(::fstat(opened.descriptor(), &status) == 0);
         if (!S_ISREG(status.st_mode)) {
             throw unreadable("not a regular file");
         }
@@ -36,7 +36,7 @@ std::string readRegularFile(const std::filesystem::path& file, std::size_t large
         std::size_t length = 0;
         for (ssize_t read = 1; read != 0 && length < text.size();) {
             read = ::read(opened.descriptor(), text.data() + length, text.size() - length);
-            check(read >= 0 || errno == EINTR);
+            throwErrnoUnless(read >= 0 || errno == EINTR);
             length += std::max<ssize_t>(read, 0);
         }
         if (length > largest) {

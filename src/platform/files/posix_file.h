@@ -25,8 +25,8 @@ private:
     int descriptor_;
 };
 
-/// Throws `std::system_error` with `errno` unless it succeeded.
-void check(bool succeeded);
+/// Throws `std::system_error` with `errno` unless the call succeeded.
+void throwErrnoUnless(bool succeeded);
 
 /// All of a regular file: a FIFO or a device could hold the game up for good. Throws `UnreadableFile`, or
 /// `std::runtime_error` if it is larger than `largest`.
