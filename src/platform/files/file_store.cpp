@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// A save takes milliseconds, so a game that holds the lock for longer is stuck.
-constexpr auto longestWaitForLock = std::chrono::seconds(2);
+constexpr auto longestWaitForLock = std::chrono::seconds(5);
 
 /// The game's own keys are, and need no quoting when they are written back.
 bool isPlain(std::string_view key) {

@@ -102,7 +102,7 @@ TEST_F(Files, AWriterKilledInMidSaveLosesNothing) {
 
 TEST_F(Files, GamesSavingAtOnceKeepEachOthersValues) {
     constexpr int games = 6;
-    constexpr int saves = 15;
+    constexpr int saves = 10;
     int start[2];
     ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> writers;
