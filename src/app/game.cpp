@@ -15,23 +15,40 @@ namespace kelvaro {
 
 namespace {
 
-/// Reasons may quote outside text, which must not get to forge lines or steer a terminal.
 Log inOneLine(const Log& log) {
-    return [log](std::string line) {
-        line.resize(std::min<std::size_t>(line.size(), 500));
-        std::ranges::replace_if(
-            line, [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
-        log(line);
-    };
+    return [log](const std::string& line) { log(oneLine(line)); };
+}
+
+/// Their mistakes quote what the file holds.
+Settings settingsFrom(const std::optional<std::filesystem::path>& file) try {
+    return file ? readSettings(*file) : Settings();
+} catch (const std::runtime_error& mistake) {
+    throw std::runtime_error(oneLine(mistake.what()));
 }
 
 } // namespace
 
+std::string oneLine(std::string text) {
+    text.resize(std::min<std::size_t>(text.size(), 500));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // The controls of the second set, such as the one that starts an escape sequence, in UTF-8.
+        const bool secondControl =
+            c == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+        if (secondControl) {
+            text.replace(i, 2, " ");
+        } else if (c < ' ' || c == 0x7F) {
+            text[i] = ' ';
+        }
+    }
+    return text;
+}
+
 struct Game::Members {
     explicit Members(const Setup& setup)
-        : log(inOneLine(setup.log)), settings(setup.settings ? readSettings(*setup.settings) : Settings()),
-          drawings(setup.assets), store(setup.data, log), downloads({.extraCaFile = settings.extraCaFile}, setup.wake),
-          random(setup.seed), underAdverts(stage.root().addChild("", emptyDrawing())),
+        : log(inOneLine(setup.log)), settings(settingsFrom(setup.settings)), drawings(setup.assets),
+          store(setup.data, log), downloads({.extraCaFile = settings.extraCaFile}, setup.wake), random(setup.seed),
+          underAdverts(stage.root().addChild("", emptyDrawing())),
           adverts(stage.root().addChild("adverts", drawings.load("shell/adverts.svg"))),
           services{settings, levels,    drawings, store,       setup.sound, setup.links,
                    adverts,  downloads, random,   runLuaLevel, log,         [this] { exited = true; }} {

@@ -56,4 +56,8 @@ private:
     std::unique_ptr<Members> members_;
 };
 
+/// Text from outside, made fit for one line on a terminal: what would start another line or steer the terminal
+/// is a space, and it is cut at 500 bytes.
+[[nodiscard]] std::string oneLine(std::string text);
+
 } // namespace kelvaro

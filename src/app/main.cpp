@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 
 namespace kelvaro {
@@ -16,7 +17,7 @@ struct Options {
 };
 
 void report(const std::string& line) {
-    std::cerr << "kelvaro: " << line << '\n';
+    std::cerr << "kelvaro: " << oneLine(line) << '\n';
 }
 
 std::optional<std::filesystem::path> usersSettings() {
@@ -45,6 +46,8 @@ void play(const Options& options) {
 } // namespace kelvaro
 
 int main(int argc, char** argv) try {
+    // Standard error may be a pipe that nobody reads any more, and that is no reason to stop playing.
+    std::signal(SIGPIPE, SIG_IGN);
     kelvaro::Options options;
     CLI::App app("Kelvaro, a Christmas room-escape game.");
     app.add_option_function<std::pair<int, int>>(
@@ -55,6 +58,10 @@ int main(int argc, char** argv) try {
     app.add_option("--data", options.data, "The folder of the saved progress")->type_name("DIR");
     app.add_option("--settings", options.settings, "The settings file")->type_name("FILE");
     CLI11_PARSE(app, argc, argv);
+    if (!options.data) {
+        kelvaro::report("the progress can't be kept: neither XDG_DATA_HOME nor HOME is set to a folder, and --data "
+                        "gives none");
+    }
     kelvaro::play(options);
     return 0;
 } catch (const std::exception& error) {

@@ -13,13 +13,15 @@ namespace kelvaro {
 /// Takes one line for standard error. The player is never shown a failure.
 using Log = std::function<void(const std::string&)>;
 
-/// Whole numbers by key, kept between runs.
+/// Whole numbers by key, kept between runs, which other games on the machine may keep at the same time.
 class Store {
 public:
     virtual ~Store() = default;
     [[nodiscard]] virtual std::optional<std::int64_t> get(std::string_view key) const = 0;
     virtual void set(std::string_view key, std::int64_t value) = 0;
-    virtual void flush() = 0;
+    /// Reads in what other games have kept meanwhile, runs `change`, which may `set`, and keeps the outcome. No
+    /// other game keeps anything in between. `change` runs even if nothing can be kept.
+    virtual void save(const std::function<void()>& change) = 0;
 };
 
 class Sound {

@@ -51,24 +51,27 @@ void Progress::scoreFunc(int level) {
 }
 
 void Progress::incFunc(int level) {
-    if (selectCnt_ < lastLevel) {
-        selectCnt_ = std::max(stored("selectCnt", lastLevel, selectCnt_), level + 1);
-        store_.set("selectCnt", selectCnt_);
-    }
-    const auto keepFirst = [&](const std::string& key, int largest, int& value) {
-        if (value > 0) {
-            value = stored(key, largest, value);
-            store_.set(key, value);
+    // What another game on the same store has saved meanwhile is read in first, so the rule that the first value
+    // stored stays also merges the two games' progress.
+    store_.save([&] {
+        if (selectCnt_ < lastLevel) {
+            selectCnt_ = std::max({selectCnt_, stored("selectCnt", lastLevel, selectCnt_), level + 1});
+            store_.set("selectCnt", selectCnt_);
         }
-    };
-    for (int n = 1; n <= lastPlayableLevel; ++n) {
-        keepFirst(scoreKey(n), bestScore, gameScore_.at(n));
-        // The seconds of a level that was only looked at would stand for its first escape for good.
-        if (gameScore(n) > 0) {
-            keepFirst(timeKey(n), longestTime, timeCount_.at(n));
+        const auto keepFirst = [&](const std::string& key, int largest, int& value) {
+            if (value > 0) {
+                value = stored(key, largest, value);
+                store_.set(key, value);
+            }
+        };
+        for (int n = 1; n <= lastPlayableLevel; ++n) {
+            keepFirst(scoreKey(n), bestScore, gameScore_.at(n));
+            // The seconds of a level that was only looked at would stand for its first escape for good.
+            if (gameScore(n) > 0) {
+                keepFirst(timeKey(n), longestTime, timeCount_.at(n));
+            }
         }
-    }
-    store_.flush();
+    });
 }
 
 void Progress::load(int upToLevel) {

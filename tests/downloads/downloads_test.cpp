@@ -3,7 +3,11 @@
 #include "playtest/walkthroughs.h"
 #include "scratch_folder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <future>
 
 namespace kelvaro::playtest {
 namespace {
@@ -74,6 +78,7 @@ struct Failing {
     std::string name;
     std::string reason;
     Offer offer;
+    bool saves = false; ///< Its script runs, and saves before it fails.
 };
 
 void PrintTo(const Failing& failing, std::ostream* out) {
@@ -103,7 +108,17 @@ std::vector<Failing> failures() {
         {"NoScript", "no script", {"<svg/>"}},
         {"OtherFile", "unknown reference", drawing(R"(<use href="kit/../shell/title.svg#x"/>)")},
         {"Image", "<image>", drawing(R"(<image href="file:///etc/passwd"/>)")},
+        {"HugeText", "has text", drawing(R"(<g font-size="3e6"><text>x</text></g>)")},
+        {"HugeTransform", "bad number", drawing(R"svg(<use href="kit/yard.svg#pine" transform="scale(2e6)"/>)svg")},
+        {"FarReaching", "reaches", drawing(R"svg(<use href="kit/yard.svg#pine" transform="scale(9e5)"/>)svg")},
         {"UnknownClass", "unknown class", {level("x = 1", R"(<g data-name="a" data-class="missing"/>)")}},
+        {"UnknownClassBeforeTheScript",
+         "unknown class",
+         {level("shell.videoAdFun() shell.incFunc()", R"(<g data-name="a" data-class="missing"/>)")}},
+        {"ClassNotAtTheTopLevel",
+         "unknown class",
+         {level("if shell then function door(c, f) end end shell.videoAdFun()",
+                R"(<g data-name="a" data-class="door"/>)")}},
         {"Syntax", "script:2", script("if")},
         {"BinaryChunk", "binary chunk", {level("\x1bLua")}},
         {"Throws", "first line second", script(R"(error("first line\nsecond"))")},
@@ -113,12 +128,14 @@ std::vector<Failing> failures() {
          script("a = 'x' for i = 1, 20 do a = a .. a end while true do b = a:upper() end")},
         {"EatsMemory", "memory", script("a = 'x' while true do a = a .. a end")},
         {"FloodsTimers", "too many", script("function f() level:after(0, f) level:after(0, f) end f()")},
-        {"FloodsSaves", "too long", {level("shell.stopTimer() while true do shell.scoreFunc() end")}},
+        {"FloodsSaves", "too long", {level("shell.stopTimer() while true do shell.scoreFunc() end")}, true},
         {"RecursesThroughFrames",
          "overflow",
          {level("function flip(c, f) c:gotoFrame(3 - f) end",
                 R"(<g data-name="a" data-class="flip" data-frames="2"/>)")}},
         {"CancelsTheShellsTimer", "timer expected", script("level:cancel(1)")},
+        {"MagnifiesTooMuch", "magnifies too much", script("level:child('thing'):tween(100, {scale = 1e6})")},
+        {"MagnifiesTooMuchInAll", "magnifies too much", script("level:child('thing'):setScale(6) level:setScale(6)")},
         {"NoSuchPage", "no such page", script("shell.gotoPage('splash')")},
     };
 }
@@ -134,6 +151,7 @@ TEST_P(FailedDownload, LeavesTheIndicatorUpAndTheOptionsWorking) {
     EXPECT_THAT(errors, HasSubstr(GetParam().reason));
     EXPECT_EQ(std::ranges::count(errors, '\n'), 1) << errors;
     EXPECT_FALSE(game.player.game().level().exists());
+    EXPECT_EQ(exists(game.folder.path / "Kelvaro.toml"), GetParam().saves);
     game.play(R"(move loader_mc
                  expect videos 0
                  expect seconds 0
@@ -153,6 +171,13 @@ TEST(Downloads, AScriptHasNoWayOut) {
         end
         assert(not (("").rep or ("").find or ("").gsub or ("").dump or table.move or level.parent))
         shell.videoAdFun())")});
+    game.play("start 11\nexpect videos 1");
+}
+
+TEST(Downloads, AClassIsFoundPastCommentsAndStrings) {
+    Download game({level(R"(--[[ end ]] local s = [==[ do ]==] .. "end" .. 'if' -- function b(
+                            function a(clip, frame) shell.videoAdFun() end)",
+                         R"(<g data-name="x" data-class="a"/>)")});
     game.play("start 11\nexpect videos 1");
 }
 
@@ -180,6 +205,35 @@ TEST(Downloads, ASilentServerTimesOutWithoutHoldingAnyoneUp) {
         result = downloads.takeResult();
     }
     EXPECT_THAT(result->failure, HasSubstr("Timeout"));
+}
+
+TEST(Downloads, ACaFileMustBeARegularFileOfSomeKilobytes) {
+    const ScratchFolder folder;
+    const TlsServer server({{"/level", httpAnswer("x")}}, folder.path / "ca.pem");
+    const std::string address = "https://localhost:" + std::to_string(server.port()) + "/level";
+    const auto fifo = folder.path / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = folder.write("large.pem", textOf(folder.path / "ca.pem") + std::string(2 << 20, '\n'));
+    for (const auto& [file, reason] : {std::pair{fifo, "not a regular file"}, {large, "too large"}}) {
+        auto downloads = std::make_unique<CurlDownloads>(CurlDownloads::Policy{file}, nullptr);
+        downloads->fetch(address, sha256("x"));
+        std::optional<Downloads::Result> result;
+        for (int wait = 0; wait < 300 && !result; ++wait) {
+            std::this_thread::sleep_for(10ms);
+            result = downloads->takeResult();
+        }
+        EXPECT_THAT(result ? result->failure : "no result", HasSubstr(reason)) << file;
+
+        // Nor does quitting wait for a download under way.
+        downloads->fetch(address, sha256("x"));
+        auto quitting = std::async(std::launch::async, [&] { downloads.reset(); });
+        EXPECT_EQ(quitting.wait_for(3s), std::future_status::ready) << file;
+        // Whatever waits for the FIFO is let go.
+        while (quitting.wait_for(50ms) != std::future_status::ready) {
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            ::close(writer);
+        }
+    }
 }
 
 TEST(FinalResults, AreReachedFromADownloadedLevel) {

@@ -1,6 +1,7 @@
 #include "playtest/explorer.h"
 #include "playtest/reports.h"
 #include "playtest/walkthroughs.h"
+#include "scratch_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,23 @@ TEST(Playtest, ATranscriptRepeatsTheRun) {
     player.start(1);
     Explorer(player, 1).escape();
     EXPECT_EQ(Json::parse(play(player.transcript() + "state")), stateOf(player));
+}
+
+TEST(Settings, AMistakeInThemIsReportedInOneLineOfPlainText) {
+    const ScratchFolder folder;
+    // An unknown key that would set the terminal's title, start a line of its own and clear the screen.
+    const auto file =
+        folder.write("settings.toml", "[links]\n\"\\u001b]0;owned\\u0007\\nkelvaro: forged \\u009b2J\" = 'x'\n");
+    try {
+        Player({gameAssets, std::nullopt, file});
+        ADD_FAILURE() << "the settings were taken";
+    } catch (const std::runtime_error& refusal) {
+        const std::string reason = refusal.what();
+        EXPECT_THAT(reason, HasSubstr("settings.toml:2: unknown setting"));
+        EXPECT_THAT(reason, HasSubstr("owned"));
+        EXPECT_TRUE(std::ranges::none_of(reason, [](unsigned char c) { return c < ' ' || c == 0x7F; })) << reason;
+        EXPECT_THAT(reason, testing::Not(HasSubstr("\u009b")));
+    }
 }
 
 TEST(Progress, TheEscapeFromLevel1IsKeptForTheNextRun) {

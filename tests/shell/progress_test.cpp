@@ -1,3 +1,5 @@
+#include "platform/files/file_store.h"
+#include "scratch_folder.h"
 #include "shell/progress.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,10 @@ struct MemoryStore : Store {
         return values.contains(key) ? std::optional(values.find(key)->second) : std::nullopt;
     }
     void set(std::string_view key, std::int64_t value) override { values[std::string(key)] = value; }
-    void flush() override { flushed = values; }
+    void save(const std::function<void()>& change) override {
+        change();
+        flushed = values;
+    }
 
     Values values;
     Values flushed;
@@ -87,6 +92,30 @@ TEST(Progress, AValueOutOfRangeCountsAsAbsent) {
     escape(progress, 1, 100);
     EXPECT_EQ(store.flushed.at("gameScore1"), 50000);
     EXPECT_EQ(store.flushed.at("timeCount1"), 100);
+}
+
+TEST(Progress, TwoGamesOnOneFolderKeepEachOthersEscapes) {
+    const ScratchFolder folder;
+    const Log quiet = [](const std::string& line) { ADD_FAILURE() << line; };
+    FileStore storeA(folder.path, quiet);
+    FileStore storeB(folder.path, quiet);
+    Progress a(storeA);
+    Progress b(storeB);
+    escape(b, 4, 100);
+    escape(a, 1, 50);
+    escape(a, 4, 25);
+    EXPECT_EQ(a.gameScore(4), 50000) << "the first escape, which the other game made";
+    EXPECT_EQ(a.timeCount(4), 100);
+    escape(b, 21, 1);
+    escape(a, 2, 1);
+    EXPECT_EQ(a.selectCnt(), 22);
+
+    FileStore store(folder.path, quiet);
+    const Progress restarted(store);
+    EXPECT_EQ(restarted.gameScore(1), 100000);
+    EXPECT_EQ(restarted.gameScore(4), 50000);
+    EXPECT_EQ(restarted.gameScore(21), 5000000);
+    EXPECT_EQ(restarted.selectCnt(), 22);
 }
 
 TEST(Progress, TheTotalTimeReadsAsMinutesAndSeconds) {

@@ -83,6 +83,27 @@ starting_fails_clearly() {
     fails_in_one_line 'settings.toml:2:' "$build/kelvaro"
 }
 
+progress_without_a_home_is_said() {
+    ! env -u HOME -u XDG_DATA_HOME "$build/kelvaro" 2>errors || fail 'it started without a display'
+    [ "$(grep -c "progress can't be kept" errors)" = 1 ] || fail "it said: $(cat errors)"
+}
+
+a_lost_standard_error_ends_nothing() {
+    start_display
+    exec 4> >(:) # A pipe whose reader is gone at once.
+    sleep 0.2
+    launch sh -c 'exec "$@" 2>&4' - "$build/kelvaro" --window 1280x720
+    click play_btn
+    for _ in 1 2 3; do
+        click nextlevel
+        pass_time 1000
+    done
+    click levl11 # It has no address, and the game says so on standard error.
+    pass_time 500
+    await_screen
+    leave_by_the_back_key
+}
+
 installed_game_answers() {
     cmake --install "$build" --prefix "$scratch/usr" >/dev/null
     [ -f usr/share/applications/kelvaro.desktop ] && [ -f usr/share/icons/hicolor/scalable/apps/kelvaro.svg ] ||

@@ -1,8 +1,12 @@
-// Whatever a download holds, it is refused, or can be tapped and looked at for a while.
+// Whatever a download holds, it is refused, or can be tapped and looked at for a while, and everything that it shows
+// is drawn quickly and without a word from the drawing library.
 
 #include "platform/display/stage.h"
 #include "platform/drawing/svg_drawings.h"
 #include "platform/lua/scripted_level.h"
+#include "platform/render/raster.h"
+
+#include <glib.h>
 
 namespace kelvaro {
 namespace {
@@ -25,6 +29,17 @@ struct IdleHost : LevelHost {
     Random chance{1};
 };
 
+/// As a window twice the stage's size would, but only its top left quarter.
+void draw(const DrawList& items) {
+    for (const DrawItem& item : items) {
+        if (item.picture) {
+            const Matrix toDevice = Matrix::scaling(2, 2) * item.matrix;
+            (void)rasterise(*item.picture, toDevice,
+                            toDevice(measure(*item.picture)).intersection(stageRect).roundedOut());
+        }
+    }
+}
+
 void play(std::string_view content) {
     IdleHost host;
     Stage stage;
@@ -44,15 +59,28 @@ void play(std::string_view content) {
             stage.release(middle);
         }
         stage.advanceTo(stage.now() + std::chrono::milliseconds(450));
-        (void)stage.drawList();
-        (void)stage.upcoming();
+        draw(stage.drawList());
+        const Upcoming upcoming = stage.upcoming();
+        draw(upcoming.here);
+        draw(upcoming.elsewhere);
     }
 }
 
 } // namespace
 } // namespace kelvaro
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    // A warning from the drawing library is a line on standard error that the game did not write.
+    g_log_set_always_fatal(static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING));
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     kelvaro::play({bytes, size});
     return 0;
+}
+
+/// Fontconfig keeps its configuration through offsets, which the leak sanitizer can't follow.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
 }

@@ -1,5 +1,6 @@
 #include "platform/drawing/drawing_builder.h"
 
+#include "platform/drawing/extents.h"
 #include "platform/drawing/picture_writer.h"
 #include "platform/drawing/svg_syntax.h"
 
@@ -89,15 +90,17 @@ void indexChildren(Layer::Group& layers, Symbol& symbol, std::map<std::string, F
 
 class DrawingBuilder {
 public:
-    explicit DrawingBuilder(Files& files) : files_(files), writer_(files) {}
+    explicit DrawingBuilder(Files& files) : files_(files), writer_(files), extents_(files) {}
 
     DrawingPtr build(Element root) {
         const Style style = writer_.inherit({}, root.root().find_child([](Element e) { return is(e, "svg"); }));
         survey(root, 0);
+        extents_.check(root);
         drawing_.root = symbolOf(root, style);
         for (std::size_t next = 0; next < files_.exports().size();) { // Reading one may open further files.
             const Element element = files_.exports()[next++];
             survey(element, 0);
+            extents_.check(element);
             const auto symbol = symbolOf(element, style);
             drawing_.exported[symbol->className] = symbol;
         }
@@ -305,6 +308,7 @@ private:
 
     Files& files_;
     PictureWriter writer_;
+    ExtentCheck extents_;
     Drawing drawing_;
     std::map<Element, Survey> surveys_;
     std::map<std::pair<Element, std::string>, Built> symbols_;

@@ -1,5 +1,7 @@
 #include "platform/drawing/picture_writer.h"
 
+#include "platform/drawing/svg_syntax.h"
+
 #include <algorithm>
 #include <array>
 
@@ -96,8 +98,8 @@ Markup PictureWriter::attribute(Element element, pugi::xml_attribute attribute) 
         return {};
     } else if (name == "style" || name == "filter" || name == "mask") {
         throw DrawingError(files_.where(element), '"' + std::string(name) + "\" has no place in a drawing");
-    } else if (const std::size_t url = value.find("url("); url != std::string::npos) {
-        value = "url(" + refer(std::string_view(value).substr(url + 4, value.find(')') - url - 4)) + ')';
+    } else if (const std::string_view reference = referenceIn(value); !reference.empty()) {
+        value = "url(" + refer(reference) + ')';
     }
     markup.text = ' ' + std::string(name) + "=\"" + escapeMarkup(value) + '"';
     return markup;

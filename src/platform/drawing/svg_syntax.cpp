@@ -152,6 +152,15 @@ Matrix parseTransform(std::string_view text) {
     return matrix;
 }
 
+std::string_view referenceIn(std::string_view value) {
+    const std::size_t url = value.find("url(");
+    if (url == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t end = value.find(')', url);
+    return value.substr(url + 4, end == std::string_view::npos ? end : end - url - 4);
+}
+
 FrameSet parseFrames(std::string_view text, const Symbol& clip) {
     if (text == "none") {
         return {};

@@ -14,6 +14,8 @@ namespace kelvaro::svg {
 [[nodiscard]] Point parsePoint(std::string_view text);
 [[nodiscard]] int parseFrame(std::string_view text, int last);
 [[nodiscard]] Matrix parseTransform(std::string_view text);
+/// What `url(...)` in an attribute's value refers to; empty if nothing.
+[[nodiscard]] std::string_view referenceIn(std::string_view value);
 
 /// "1 3-5 7- zoom2", "!zoom2 !zoom3" or "none", among the frames of `clip`.
 [[nodiscard]] FrameSet parseFrames(std::string_view text, const Symbol& clip);

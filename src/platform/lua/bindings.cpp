@@ -13,6 +13,9 @@ constexpr const char* timerType = "timer";
 constexpr long callCost = 100;
 /// A save waits for the disk, so only a few a second are allowed.
 constexpr long saveCost = 300'000;
+/// How much a clip may be magnified in all, with the clips around it. The drawing's check has let through nothing
+/// that grows beyond what the drawing library draws quickly at this.
+constexpr double largestMagnification = 30;
 
 // Arguments and results
 
@@ -39,6 +42,31 @@ int frameNumber(lua_State* state, int index) {
 
 Action function(lua_State* state, int index) {
     return Sandbox::of(state).keep(index);
+}
+
+double magnificationOf(const Clip& clip) {
+    return std::max(std::abs(clip.scale().x), std::abs(clip.scale().y));
+}
+
+/// The most that the clips inside it are magnified, relative to it.
+double largestInside(lua_State* state, const Clip& clip) {
+    double largest = 1;
+    for (const Clip& child : clip.children()) {
+        Sandbox::of(state).charge(1);
+        largest = std::max(largest, magnificationOf(child) * largestInside(state, child));
+    }
+    return largest;
+}
+
+/// Raises an error unless the clip may have this scale, with whatever is around it and inside it.
+double checkedScale(lua_State* state, int index, const Clip& clip, double scale) {
+    double around = 1;
+    for (Clip outer = clip.parent(); outer.exists(); outer = outer.parent()) {
+        around *= magnificationOf(outer);
+    }
+    luaL_argcheck(state, std::abs(scale) * around * largestInside(state, clip) <= largestMagnification, index,
+                  "magnifies too much");
+    return scale;
 }
 
 std::optional<double> field(lua_State* state, int table, const char* name) {
@@ -98,11 +126,15 @@ void gotoFrame(lua_State* state, const Clip& clip) {
 
 void tween(lua_State* state, const Clip& clip) {
     luaL_checktype(state, 3, LUA_TTABLE);
+    auto scale = field(state, 3, "scale");
+    if (scale) {
+        scale = checkedScale(state, 3, clip, *scale);
+    }
     clip.tween({.duration = delay(state, 2),
                 .x = field(state, 3, "x"),
                 .y = field(state, 3, "y"),
-                .scaleX = field(state, 3, "scale"),
-                .scaleY = field(state, 3, "scale"),
+                .scaleX = scale,
+                .scaleY = scale,
                 .alpha = field(state, 3, "alpha"),
                 .onComplete = lua_isnoneornil(state, 4) ? nullptr : function(state, 4)});
 }
@@ -128,7 +160,11 @@ constexpr auto clipMethods = std::to_array<Function<C>>({
     {"hide", [](L, C clip) { clip.hide(); }},
     {"position", position},
     {"setPosition", [](L l, C clip) { clip.setPosition({number(l, 2), number(l, 3)}); }},
-    {"setScale", [](L l, C clip) { clip.setScale({number(l, 2), number(l, 2)}); }},
+    {"setScale",
+     [](L l, C clip) {
+         const double scale = checkedScale(l, 2, clip, number(l, 2));
+         clip.setScale({scale, scale});
+     }},
     {"setRotation", [](L l, C clip) { clip.setRotation(number(l, 2)); }},
     {"setAlpha", [](L l, C clip) { clip.setAlpha(number(l, 2)); }},
     {"setText", [](L l, C clip) { clip.setText(text(l, 2)); }},

@@ -1,7 +1,11 @@
 #include "platform/net/curl_downloads.h"
 
+#include "platform/files/posix_file.h"
+
 #include <curl/curl.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -26,9 +30,20 @@ std::size_t receive(const char* bytes, std::size_t /*size*/, std::size_t count, 
     return count;
 }
 
+/// Far more than a few certificates take.
+constexpr std::size_t largestCaFile = 1 << 20;
+
 /// libcurl's own option for a CA file would replace the system's certificates instead of adding to them.
-CURLcode trustExtraCa(CURL* /*curl*/, SSL_CTX* context, const char* file) {
-    return SSL_CTX_load_verify_file(context, file) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+CURLcode trustExtraCa(CURL* /*curl*/, SSL_CTX* context, const std::string* pem) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> input(BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size())),
+                                                          &BIO_free);
+    int trusted = 0;
+    while (X509* certificate = input ? PEM_read_bio_X509(input.get(), nullptr, nullptr, nullptr) : nullptr) {
+        trusted += X509_STORE_add_cert(SSL_CTX_get_cert_store(context), certificate);
+        X509_free(certificate);
+    }
+    ERR_clear_error(); // The end of the text is reported as a mistake.
+    return trusted > 0 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
 }
 
 /// Like `curl_easy_perform`, but it ends as soon as it is asked to.
@@ -48,6 +63,15 @@ CURLcode perform(CURL* curl, const std::stop_token& stop) {
 
 Downloads::Result download(const std::string& address, const std::string& digest, const CurlDownloads::Policy& policy,
                            const std::stop_token& stop) {
+    std::string extraCa;
+    if (!policy.extraCaFile.empty()) {
+        // It is read here, and not by OpenSSL, which would wait for good if it were a FIFO.
+        try {
+            extraCa = readRegularFile(policy.extraCaFile, largestCaFile);
+        } catch (const std::runtime_error& unusable) {
+            return {"", std::string("the CA file is unusable: ") + unusable.what()};
+        }
+    }
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     Reception reception{policy};
     CURLcode code = curl ? CURLE_OK : CURLE_FAILED_INIT;
@@ -63,12 +87,13 @@ Downloads::Result download(const std::string& address, const std::string& digest
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L); // A name lookup that hangs holds up no one.
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(policy.timeout.count()));
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, &reception);
-    if (!policy.extraCaFile.empty()) {
+    if (!extraCa.empty()) {
         set(CURLOPT_SSL_CTX_FUNCTION, &trustExtraCa);
-        set(CURLOPT_SSL_CTX_DATA, policy.extraCaFile.c_str());
+        set(CURLOPT_SSL_CTX_DATA, &extraCa);
     }
     code = code == CURLE_OK ? perform(curl.get(), stop) : code;
 

@@ -68,6 +68,25 @@ TEST(Drawing, AMistakeIsReportedWithFileAndId) {
         {"<use href='#prop'/>", "refers to itself"},
         {"<filter/>", "no place"},
         {"<defs>" + doubling + "</defs><use href='#n39'/>", "too many shapes"},
+        // Beyond what any view can show, the drawing library gives up or takes seconds for a picture.
+        {"<text font-size='2.1e6'>x</text>", "has text 2.1e+06 units"},
+        {"<text font-size='1e8%'>x</text>", "has text"},
+        {"<g font-size='1e5em'><text>x</text></g>", "has text"},
+        {"<text font-size='100'><tspan font-size='5000%'>x</tspan></text>", "has text"},
+        {"<text font-size='+3e6'>x</text>", "bad font size"},
+        {"<use href='kit/yard.svg#pine' transform='matrix(1e38 0 0 1e38 0 0)'/>", "bad number"},
+        {"<use href='kit/yard.svg#pine' transform='scale(1e5)'/>", "reaches"},
+        {"<g transform='scale(1000)'><use href='kit/yard.svg#pine' transform='scale(1000)'/></g>", "reaches"},
+        {"<path d='M0 0h1e30'/>", "reaches 1e+30 units"},
+        {"<circle r='9' stroke-width='1e7'/>", "reaches"},
+        {"<rect width='6000in' height='9'/>", "reaches"},
+        {"<g data-keys='2: 0 0 0 1e6'><use href='kit/yard.svg#pine'/></g>", "reaches"},
+        {"<defs><pattern id='p' width='1' height='1' patternUnits='userSpaceOnUse' viewBox='0 0 1e-6 1e-6'>"
+         "<use href='kit/yard.svg#pine'/></pattern></defs><rect width='99' height='99' fill='url(#p)'/>",
+         "reaches"},
+        {"<defs><marker id='m'><use href='kit/yard.svg#pine'/></marker></defs>"
+         "<path d='M0 0h9' stroke='red' stroke-width='1e4' marker-end='url(#m)'/>",
+         "userSpaceOnUse"},
     };
     for (const auto& [mistake, report] : cases) {
         const auto show = [content = "<g id='prop' data-name='p'>" + mistake + "</g>"] {

@@ -3,6 +3,7 @@
 #include "scratch_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -38,7 +39,7 @@ TEST_F(Files, OddKeysDoNotSpoilTheNextSave) {
     }
     for (const std::string& key : {std::string(R"("'")"), deep}) {
         folder.write("Kelvaro.toml", key + " = 2\nkept = 1");
-        open().flush();
+        open().save([] {});
         EXPECT_EQ(open().get("kept"), 1);
     }
 }
@@ -47,8 +48,7 @@ TEST_F(Files, EveryUnreadableStoreIsSetAside) {
     for (const std::string rubbish : {"first = = 1", "second \xff"}) {
         folder.write("Kelvaro.toml", rubbish);
         FileStore store = open();
-        store.set("a", 1);
-        store.flush();
+        store.save([&] { store.set("a", 1); });
     }
     EXPECT_EQ(textOf(folder.path / "Kelvaro.toml.unreadable-1"), "first = = 1");
     EXPECT_EQ(textOf(folder.path / "Kelvaro.toml.unreadable-2"), "second \xff");
@@ -59,8 +59,7 @@ TEST_F(Files, AFailedSaveWritesOneLineAndKeepsTheOldProgress) {
     folder.write("Kelvaro.toml", "a = 1\n");
     create_directory(folder.path / "Kelvaro.toml.new");
     FileStore store = open();
-    store.set("a", 2);
-    store.flush();
+    store.save([&] { store.set("a", 2); });
     EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("could not be saved")));
     EXPECT_EQ(open().get("a"), 1);
 }
@@ -68,11 +67,12 @@ TEST_F(Files, AFailedSaveWritesOneLineAndKeepsTheOldProgress) {
 TEST_F(Files, AWriterKilledInMidSaveLosesNothing) {
     constexpr int keys = 40;
     const auto saveNext = [](FileStore& store) {
-        const std::int64_t next = store.get("key0").value_or(0) + 1;
-        for (int key = 0; key < keys; ++key) {
-            store.set("key" + std::to_string(key), next);
-        }
-        store.flush();
+        store.save([&] {
+            const std::int64_t next = store.get("key0").value_or(0) + 1;
+            for (int key = 0; key < keys; ++key) {
+                store.set("key" + std::to_string(key), next);
+            }
+        });
     };
     FileStore first = open();
     saveNext(first);
@@ -97,6 +97,78 @@ TEST_F(Files, AWriterKilledInMidSaveLosesNothing) {
         }
     }
     EXPECT_GE(reached, 20) << "the writers were killed before they saved";
+    EXPECT_THAT(lines, testing::IsEmpty());
+}
+
+TEST_F(Files, GamesSavingAtOnceKeepEachOthersValues) {
+    constexpr int games = 6;
+    constexpr int saves = 10;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> writers;
+    for (int game = 0; game < games; ++game) {
+        writers.push_back(::fork());
+        ASSERT_GE(writers.back(), 0);
+        if (writers.back() == 0) {
+            FileStore store = open();
+            char go = 0;
+            (void)!::read(start[0], &go, 1);
+            for (int save = 1; save <= saves; ++save) {
+                store.save([&] { store.set("game" + std::to_string(game), save); });
+            }
+            std::_Exit(0);
+        }
+    }
+    const std::string go(games, 'g');
+    ASSERT_EQ(::write(start[1], go.data(), go.size()), games);
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    const FileStore store = open();
+    for (int game = 0; game < games; ++game) {
+        EXPECT_EQ(store.get("game" + std::to_string(game)), saves) << game;
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+}
+
+TEST_F(Files, AStoreThatCannotBeReadIsNeitherSetAsideNorOverwritten) {
+    // It can't be read at the start, and then it can: as if too many files had been open for a moment.
+    const auto file = folder.path / "Kelvaro.toml";
+    const auto good = folder.write("good", "earlier = 1\n");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    FileStore store = open();
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("cannot be read")));
+    rename(good, file);
+    store.save([&] { store.set("later", 2); });
+    EXPECT_EQ(open().get("earlier"), 1);
+    EXPECT_EQ(open().get("later"), 2);
+
+    // And one that can't be read when saving is left as it is.
+    remove(file);
+    create_directory(file);
+    lines.clear();
+    store.save([&] { store.set("later", 3); });
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_TRUE(is_directory(file));
+    EXPECT_FALSE(exists(folder.path / "Kelvaro.toml.unreadable-1"));
+}
+
+TEST_F(Files, NothingIsWrittenThroughALinkInTheFolder) {
+    const ScratchFolder elsewhere;
+    const auto outside = elsewhere.write("outside", "mine\n");
+    for (const auto& target : {outside, elsewhere.path / "dangling"}) {
+        remove(folder.path / "Kelvaro.toml.new");
+        create_symlink(target, folder.path / "Kelvaro.toml.new");
+        FileStore store = open();
+        store.save([&] { store.set("a", 1); });
+        EXPECT_EQ(textOf(outside), "mine\n");
+        EXPECT_FALSE(exists(elsewhere.path / "dangling"));
+        EXPECT_TRUE(is_regular_file(symlink_status(folder.path / "Kelvaro.toml")));
+        EXPECT_EQ(open().get("a"), 1);
+    }
     EXPECT_THAT(lines, testing::IsEmpty());
 }
 
