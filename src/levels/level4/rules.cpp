@@ -68,6 +68,7 @@ Script restoreRoom() {
         pictureOf(moonBiscuit),
         pictureOf(firBiscuit),
         pictureOf(heartBiscuit),
+        showOrder(biscuitOrder, "sill.p", 2),
         pictureOf(headBall),
         when(lodgeCupboardOpen, {send("cu1", 2), send("puz", 2), send("puzz", 2)}),
         when(candleCupboardOpen, {send("cu2", 2), send("puz2", 2), send("puzz2", 2)}),
