@@ -342,6 +342,14 @@ Phrase callHook(Hook hook) {
     return {[hook](Scene& scene, const Clip&) { scene.callHook(hook.name); }, {{Kind::Hook, std::string(hook.name)}}};
 }
 
+Phrase removalRule(Flag guard, const Condition& done, const std::vector<Item>& items) {
+    Script removals;
+    for (const Item item : items) {
+        removals.push_back(removeItem(item));
+    }
+    return once(guard, done, std::move(removals));
+}
+
 Phrase showOrder(std::string orderSet, std::string prefix, int firstSymbolFrame) {
     Mentions mentions{{Kind::OrderSetRead, orderSet}, childNamed(numbered(prefix, 1))};
     return {[name = std::move(orderSet), prefix = std::move(prefix), firstSymbolFrame](Scene& scene, const Clip& clip) {

@@ -108,6 +108,9 @@ extern const Phrase zoomOut;
 [[nodiscard]] Phrase showIcon(Item item);
 extern const Phrase dropSelection;
 [[nodiscard]] Phrase callHook(Hook hook);
+/// Once the step is done, and only the first time that a hook finds it so, the items that it used up leave the strip,
+/// one after the other.
+[[nodiscard]] Phrase removalRule(Flag guard, const Condition& done, const std::vector<Item>& items);
 
 /// Sends the children with this prefix, numbered from 1, to the frames in an order set. Where symbol 1 is shown on
 /// another frame than the first, the others follow it.

@@ -140,12 +140,8 @@ std::vector<UseRule> uses() {
 
 /// Each takes its items once its step is done.
 Script removalRules() {
-    const auto rule = [](std::string_view guard, const Condition& done, std::vector<Item> items) {
-        Script removals;
-        for (const Item item : items) {
-            removals.push_back(removeItem(item));
-        }
-        return once({guard}, done, removals);
+    const auto rule = [](std::string_view guard, const Condition& done, const std::vector<Item>& items) {
+        return removalRule({guard}, done, items);
     };
     return {
         rule("d1", taken(logs), {logBasket}),

@@ -178,12 +178,8 @@ std::vector<UseRule> uses() {
 
 /// Each takes its items once its step is done.
 Script removalRules() {
-    const auto rule = [](std::string_view guard, const Condition& done, std::vector<Item> items) {
-        Script removals;
-        for (const Item item : items) {
-            removals.push_back(removeItem(item));
-        }
-        return once({guard}, done, removals);
+    const auto rule = [](std::string_view guard, const Condition& done, const std::vector<Item>& items) {
+        return removalRule({guard}, done, items);
     };
     const Item bulb2 = firstBulb + 1;
     const Item bulb3 = firstBulb + 2;

@@ -143,7 +143,6 @@ Script pickUpRules() {
 } // namespace
 
 LevelRules rules() {
-    const Script discardBiscuits{removeItem(moonBiscuit), removeItem(firBiscuit), removeItem(heartBiscuit)};
     const Phrase showCracker = onIcon(cracker, {restore("obj3", {{crackerUntied, 2}, {crackerPulled, 3}})});
     return {
         .family = familyF1,
@@ -157,8 +156,8 @@ LevelRules rules() {
                    {cracker, "panel3_mc", "close3_mc", {showCracker}}},
         .pickUpRules = pickUpRules(),
         .backRule = {when(dusterOnPane && !paneClear, {showIcon(duster)})},
-        .hooks = {{biscuitsSpent, {once({"fr6"}, biscuitCupboardOpen, discardBiscuits)}},
-                  {dusterSpent, {once({"fr9"}, paneClear, {removeItem(duster)})}}},
+        .hooks = {{biscuitsSpent, {removalRule({"fr6"}, biscuitCupboardOpen, {moonBiscuit, firBiscuit, heartBiscuit})}},
+                  {dusterSpent, {removalRule({"fr9"}, paneClear, {duster})}}},
         // Each biscuit's icon shows the rank of its symbol.
         .orderSets = {{biscuitOrder,
                        {{moonBiscuit, 2, "txt1"}, {firBiscuit, 3, "txt2"}, {heartBiscuit, 1, "txt3"}},

@@ -188,8 +188,8 @@ LevelRules rules() {
                         once({"fr4"}, taken(shepherd), {removeItem(present)})},
         .backRule = {when(candleBurning, {give(litCandle)})},
         .startRule = {hide(stitchingBlocker)},
-        .hooks = {{hoopSpent, {once({"fr5"}, stitchCupboardOpen, {removeItem(hoop)})}},
-                  {glassesSpent, {once({"fr6"}, glassCupboardOpen, {removeItem(glasses.item)})}}},
+        .hooks = {{hoopSpent, {removalRule({"fr5"}, stitchCupboardOpen, {hoop})}},
+                  {glassesSpent, {removalRule({"fr6"}, glassCupboardOpen, {glasses.item})}}},
         .clips = clips(),
         .findPuzzle = findAmong(puzzles()),
     };

@@ -188,7 +188,7 @@ std::vector<Panel> panels() {
 }
 
 Script hook(Flag guard, Flag solved, Item spent) {
-    return {once(guard, solved, {removeItem(spent)})};
+    return {removalRule(guard, solved, {spent})};
 }
 
 } // namespace
