@@ -99,16 +99,27 @@ void Scene::expectView(std::string_view label) {
 
 // The camera
 
+namespace {
+
+/// Where the picture rests when the camera has glided close to a hotspot: the hotspot's point, at the scale of its
+/// close look, at the centre of the scene.
+Placement closeLook(const Camera& camera, const Clip& hotspot, int number) {
+    const double scale = camera.scales.at(number);
+    const Point spot = hotspot.bounds().centre();
+    return {.position = {Camera::centre.x - scale * spot.x, Camera::centre.y - scale * spot.y},
+            .scale = {scale, scale}};
+}
+
+} // namespace
+
 void Scene::enterCamera(const Camera& camera) {
     const Clip picture = clip(camera.picture);
     camera_ = {.rest = {picture.position(), picture.scale()}};
     std::vector<Placement> stops;
-    for (const auto& [number, scale] : camera.scales) {
+    for (const int number : std::views::keys(camera.scales)) {
         const Clip hotspot = level_.child(camera.hotspotPrefix, number);
         wire(hotspot, gestures().viewHotspots, [this, &camera, number] { glideTo(camera, number); });
-        const Point spot = hotspot.bounds().centre();
-        stops.push_back({.position = {Camera::centre.x - scale * spot.x, Camera::centre.y - scale * spot.y},
-                         .scale = {scale, scale}});
+        stops.push_back(closeLook(camera, hotspot, number));
         if (const auto arrival = camera.onArrival.find(number); arrival != camera.onArrival.end()) {
             for (const Mention& mention : mentionsOf(arrival->second)) {
                 if (mention.kind == Mention::Kind::View) {
@@ -131,9 +142,7 @@ void Scene::enterCamera(const Camera& camera) {
 
 void Scene::glideTo(const Camera& camera, int hotspot) {
     const Clip picture = clip(camera.picture);
-    const Clip spot = level_.child(camera.hotspotPrefix, hotspot);
-    const Point point = spot.bounds().centre();
-    const double scale = camera.scales.at(hotspot);
+    const Placement close = closeLook(camera, level_.child(camera.hotspotPrefix, hotspot), hotspot);
     camera_.close = true;
     clip(camera.backButton).hide();
     if (const auto tap = camera.onTap.find(hotspot); tap != camera.onTap.end()) {
@@ -141,10 +150,10 @@ void Scene::glideTo(const Camera& camera, int hotspot) {
     }
     setBlocker(true);
     picture.tween({.duration = camera.glideIn,
-                   .x = Camera::centre.x - scale * point.x,
-                   .y = Camera::centre.y - scale * point.y,
-                   .scaleX = scale,
-                   .scaleY = scale});
+                   .x = close.position.x,
+                   .y = close.position.y,
+                   .scaleX = close.scale.x,
+                   .scaleY = close.scale.y});
     for (const int number : std::views::keys(camera.scales)) {
         level_.child(camera.hotspotPrefix, number).hide();
     }
