@@ -21,7 +21,7 @@ const std::vector<LevelContent>& builtInContent() {
         {"level3", familyF2, level3::rules, level3::puzzles()},
         {"level4", familyF1, level4::rules, level4::puzzles()},
         {"level5", familyF1, level5::rules, level5::puzzles()},
-        {"level6", familyF3, {}, level6::puzzles()},
+        {"level6", familyF3, level6::rules, level6::puzzles()},
         {"level7", familyF3, {}, level7::puzzles()},
         {"level8", familyF3, {}, level8::puzzles()},
         {"level9", familyF3, {}, level9::puzzles()},

@@ -91,7 +91,6 @@ std::map<std::string_view, FrameTable> clips() {
         {"gyg_1270", {{1, {hold}}, {2, {pickUp(giltMoon), pickUpPiece(buttons, 2)}}}},
         {"y6ryh_1252", pickUpHolder(2, redTin)},
         {"uii_1275", cabinet},
-        {"hjghcopy2_1217", {{1, {hold}}, {2, {pickUpPiece(switches, 0)}}}},
         {"loi_1100", {{1, {hold, useHotspot(windingSocket)}}}},
         {"i8_1280", door},
         // Seen from the other end of the room, or from the bench
@@ -106,7 +105,6 @@ std::map<std::string_view, FrameTable> clips() {
         {"jklghj_1202",
          {{1, {hold}}, {3, {each(switches.count, [](int i) { return hideIfPieceTaken(switches, i); })}}}},
         {"fdgdg_1151", {{1, {hold}}, {2, {hideIfPieceTaken(buttons, 8)}}}},
-        {"hjghcopy2_1203", {{1, {hold}}, {2, {hold, when(blocksInOrder, {showLayout("s", swappedBlocks, 10)})}}}},
     };
 }
 
