@@ -49,5 +49,16 @@ TEST(CanalHouse, ATilePictureLeftWithinItsMomentIsNotPutRight) {
     EXPECT_NO_THROW(Interpreter(player, output).run(again));
 }
 
+TEST(ToymakersWorkshop, TheSlipTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
+    Player player({gameAssets});
+    // The number lock opens, and before its 300 ms are up the slip that gave its answer is being read again.
+    play(player, "level6-before-the-number-lock.txt", "tap z4\nselect 4\nwait 800\ntap close3\nwait 600\n");
+    ASSERT_TRUE(flagSet(player, "opennumber"));
+    const Scene& scene = *player.scene();
+    EXPECT_EQ(scene.strip().slotOf(Item{4}), 0);
+    EXPECT_FALSE(scene.strip().icon(Item{4}).visible());
+    EXPECT_THAT(scene.strip().items(), testing::ElementsAre(Item{6}));
+}
+
 } // namespace
 } // namespace kelvaro::playtest
