@@ -44,7 +44,7 @@ private:
     Player& player_;
     std::ostream& output_;
     ShotSize shotSize_;
-    std::unique_ptr<Renderer> renderer_; ///< Made at the first shot, since most scripts take none.
+    std::unique_ptr<Renderer> renderer_;         ///< Made at the first shot, since most scripts take none.
     std::vector<std::filesystem::path> playing_; ///< The scripts being played within one another.
 };
 
