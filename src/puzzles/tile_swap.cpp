@@ -7,6 +7,8 @@ namespace kelvaro {
 
 namespace {
 
+constexpr Glow chosen{.colour = 0xE3A83B, .blur = 10, .strength = 10, .quality = 3};
+
 class TileSwapPuzzle final : public Puzzle {
 public:
     TileSwapPuzzle(const Setting& setting, const TileSwap& game)
@@ -27,11 +29,13 @@ private:
             return;
         }
         if (const Clip first = std::exchange(first_, {}); first.exists()) {
+            first.setGlow({});
             const int frame = first.frame();
             first.gotoFrame(tile.frame());
             tile.gotoFrame(frame);
         } else {
             first_ = tile;
+            first_.setGlow(chosen); // The player sees which tile the next tap will exchange it with.
         }
         if (shows(game_.answer)) {
             answered();

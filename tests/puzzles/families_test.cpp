@@ -98,6 +98,14 @@ TEST(RandomOrder, HoldsEachNumberOnceAndFavoursTheMiddle) {
     EXPECT_NEAR(first[2], 2000, 100);
 }
 
+TEST(TileSwap, TheFirstTileOfAPairGlowsUntilTheSecondIsTapped) {
+    const auto bench = armed("puzzlea2");
+    bench->tap({"r1"});
+    EXPECT_TRUE((*bench)["r1"].glowing());
+    bench->tap({"r2"});
+    EXPECT_FALSE((*bench)["r1"].glowing() || (*bench)["r2"].glowing());
+}
+
 TEST(TileSwap, AFrozenBoardRemembersNoTap) {
     const auto bench = armed("puzzlegswap", "ph5");
     std::vector<int> tiles = bench->frames("s", 16);
