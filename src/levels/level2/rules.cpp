@@ -27,23 +27,34 @@ Phrase standConesUp() {
                 {resetCount(conesTipped), each(coneCount, [](int i) { return clear(firstConeTipped + i); })});
 }
 
+/// What has been opened, turned or taken looks so from every view that sees it.
+Script restoreShop() {
+    const auto inTheFireplace = [](const std::string& part, std::vector<Milestone> milestones) {
+        return onLevel({restore("fire." + part, milestones), restore("fire_palce." + part, milestones),
+                        restore(part, milestones)});
+    };
+    return {
+        when(dresserDrawerOpen, {send("bluedraw", 2)}),
+        hideIf(taken(banana), "fire.stobj5"),
+        pictureOf(glassBird),
+        when(treeTurned && !showing(tree), {send("tree", 3)}),
+        when(cupboardOpen, {send("cubboard_mc", 2), showOrder(ornamentOrder, "pz.p")}),
+        when(amaryllisInBloom, {send("flower", 3)}),
+        when(clockDoorOpen && !showing(mantelClock), {inTheFireplace("clock_mc", {{clockDoorOpen, 3}})}),
+        when(casketOpen, {send("gift_box", 5)}),
+        when(cabinetDrawerOpen, {send("classdraw", 2), showOrder(fruitOrder, "pz1.c")}),
+        when(!showing(fireplace),
+             {inTheFireplace("fire_mc", {{firstLogAlight, 4}, {secondLogAlight, 6}, {knifeFree, 10}})}),
+        when(shuttersOpen, {send("obj_mc", 6)}),
+    };
+}
+
 Script mainViewEntry() {
     return {
         hide("hit15"), // The window is reached through its shutters.
         zoomTable("hit", {mantelClock, chair, dresserShelves, dresserDrawer, print, tree, cupboard, amaryllisPot,
                           firstCone, "z13", "z14", casket, cabinetDrawer, fireplace, window, shutters}),
-        when(dresserDrawerOpen, {send("bluedraw", 2)}),
-        hideIf(taken(banana), "fire.stobj5"),
-        pictureOf(glassBird),
-        when(treeTurned, {send("tree", 3)}),
-        when(cupboardOpen, {send("cubboard_mc", 2), showOrder(ornamentOrder, "pz.p")}),
-        when(amaryllisInBloom, {send("flower", 3)}),
-        when(clockDoorOpen, {send("fire.clock_mc", 3)}),
         standConesUp(),
-        when(casketOpen, {send("gift_box", 5)}),
-        when(cabinetDrawerOpen, {send("classdraw", 2), showOrder(fruitOrder, "pz1.c")}),
-        restore("fire.fire_mc", {{firstLogAlight, 4}, {secondLogAlight, 6}, {knifeFree, 10}}),
-        when(shuttersOpen, {send("obj_mc", 6)}),
     };
 }
 
@@ -89,8 +100,7 @@ std::vector<View> views() {
          {useHotspot(coldGrate), when(firstLogAlight, {hide("fire_hit")}),
           restore(grate, {{firstLogAlight, 4}, {secondLogAlight, 6}, {knifeFree, 10}}),
           hideIf(taken(banana), "fire_palce.stobj5")}},
-        // The shutters that the casement stands behind are drawn here too.
-        {window, mainView, {when(shuttersOpen, {send("obj_mc", 6)}), tap("window_mc", {send("window_mc", 2)})}},
+        {window, mainView, {tap("window_mc", {send("window_mc", 2)})}},
         {shutters,
          mainView,
          {useHotspot(shutterCord), hide("window_hit"),
@@ -165,7 +175,7 @@ LevelRules rules() {
         .strip = stripC,
         .itemCount = 16,
         .views = views(),
-        .restore = {},
+        .restore = restoreShop(),
         .uses = uses(),
         .panels = {{ornamentBox, "panel1", "close1", {when(taken(glassHeart), {emptied})}},
                    {note, "panel2", "close2", {when(noteRead, {onIcon(note, {frame(2)})})}},
