@@ -265,6 +265,10 @@ Phrase pictureOf(Item item) {
                                {of(Kind::PickUp, item)}}});
 }
 
+Phrase pictureOfPiece(const Pieces& pieces, int piece) {
+    return hideIf(Condition(pieces.firstPiece + piece), numbered(pieces.clipPrefix, pieces.firstPiece.number + piece));
+}
+
 Phrase write(std::string textField, std::string text) {
     return onChild(std::move(textField), {[text = std::move(text)](Scene&, const Clip& clip) { clip.setText(text); }});
 }
@@ -378,6 +382,10 @@ Phrase showLayout(const std::string& childPrefix, const std::string& storedPrefi
 
 FrameTable pickUpHolder(int openFrame, Item item) {
     return {{1, {hold}}, {openFrame, {pickUp(item)}}};
+}
+
+FrameTable openedByATap(const std::string& tapArea, Flag opened, Script atTheSecondFrame) {
+    return {{1, {hold, tap(tapArea, {set(opened), frame(2)})}}, {2, std::move(atTheSecondFrame)}};
 }
 
 FrameTable displayCopy(int doneFrame, Item item) {

@@ -71,6 +71,8 @@ struct Milestone {
 [[nodiscard]] Phrase pickUpPiece(const Pieces& pieces, int piece);
 /// Hides a mere picture of the item, named as its pick-up clip is, once the item is taken.
 [[nodiscard]] Phrase pictureOf(Item item);
+/// The same for one of a counted item's pieces.
+[[nodiscard]] Phrase pictureOfPiece(const Pieces& pieces, int piece);
 /// Writes into a text field.
 [[nodiscard]] Phrase write(std::string textField, std::string text);
 /// It answers the family's gesture unless another is given.
@@ -131,6 +133,8 @@ extern const Phrase leaveLevel;
 
 /// Holds on its first frame; from the frame at which it is open, it offers an item.
 [[nodiscard]] FrameTable pickUpHolder(int openFrame, Item item);
+/// A tap on its child sets a step flag and opens it to its second frame.
+[[nodiscard]] FrameTable openedByATap(const std::string& tapArea, Flag opened, Script atTheSecondFrame = {});
 /// A picture of a prop seen from elsewhere, which only follows: at the prop's done frame, the item that it held is
 /// gone once taken.
 [[nodiscard]] FrameTable displayCopy(int doneFrame, Item item);
