@@ -24,7 +24,7 @@ const std::vector<LevelContent>& builtInContent() {
         {"level6", familyF3, level6::rules, level6::puzzles()},
         {"level7", familyF3, {}, level7::puzzles()},
         {"level8", familyF3, {}, level8::puzzles()},
-        {"level9", familyF3, {}, level9::puzzles()},
+        {"level9", familyF3, level9::rules, level9::puzzles()},
         {"level10", familyF4, {}, level10::puzzles()},
     };
     return content;
