@@ -8,11 +8,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// A tap on its child sets a step flag and opens it to its second frame.
-FrameTable openedByATap(const std::string& tapArea, Flag opened, Script atTheSecondFrame = {}) {
-    return {{1, {hold, tap(tapArea, {set(opened), frame(2)})}}, {2, std::move(atTheSecondFrame)}};
-}
-
 Phrase hideIfPieceTaken(const Pieces& pieces, int piece) {
     return hideIf(Condition(pieces.firstPiece + piece), numbered(pieces.clipPrefix, pieces.firstPiece.number + piece));
 }
