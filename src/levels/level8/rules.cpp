@@ -9,118 +9,110 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The slot of the board, counted from 1, as the board's clip names it.
-std::string boardSlot(int slot) {
-    return numbered("circlecolor.puz.s", slot);
-}
-
-/// What has been opened or taken looks so from every view that sees it.
-Script restoreRoom() {
+/// What has been opened, placed or taken looks so from every view that sees it.
+Script restoreTower() {
     return {
-        restore("blueball", {{ballOpened, 2}}),
-        restore("photoframe", {{numberClueSeen, 2}}),
-        restore("soffaset", {{sofaSearched, 2}}),
-        restore("tree", {{treeShaken, 3}}),
-        restore("bluebox", {{blueBoxUnlocked, 6}}),
-        restore("windows", {{windowSwapped, 2}}),
-        // The way out opens, and the level ends, in the first view that sees it once the board's pictures are in
-        // order.
-        restore("escapeway", {{picturesInOrder, 2}}),
+        restore("blueball", {{globeOpened, 2}}),
+        restore("photoframe", {{cardInTheFrame, 2}}),
+        restore("soffaset", {{cushionTipped, 2}}),
+        restore("tree", {{branchShaken, 3}}),
+        restore("bluebox", {{crankTurned, 6}}),
+        restore("windows", {{panesInOrder, 2}}),
+        // Once the ornaments are in order, the first view that sees the gallery door sees it open, and the level ends.
+        restore("escapeway", {{ornamentsInOrder, 2}}),
     };
 }
 
 std::vector<View> views() {
-    const auto offerSlot = [](int i) { return useHotspot(firstBoardSlot + i); };
-    const auto filledSlot = [](int i) { return when(firstSlotFilled + i, {hideHotspot(firstBoardSlot + i)}); };
+    const auto cup = [](int i) { return useHotspot(firstCup + i); };
+    const auto filledCup = [](int i) { return when(firstCupFilled + i, {hideHotspot(firstCup + i)}); };
     return {
-        {.label = start, .parent = "", .entry = {viewHotspot("nxtbg", sofaSide)}, .main = true},
-        {sofaSide,
-         start,
-         {zoomTable("hit", {blueBall, pictureOnTheWall, sofa, treeAndSofa}), viewHotspot("nxtbut", windowSide)}},
-        {windowSide,
+        {.label = dome, .parent = "", .entry = {viewHotspot("nxtbg", studyLeft)}, .main = true},
+        {studyLeft,
+         dome,
+         {zoomTable("hit", {globe, frameOverSettee, settee, treeAndSettee}), viewHotspot("nxtbut", studyRight)}},
+        {studyRight,
          "",
-         {zoomTable("hitj", {blueBox, window, circleBoard, behindCircle}), viewHotspot("prebut", sofaSide)}},
-        {blueBall, sofaSide, {}},
-        {pictureOnTheWall, sofaSide, {useHotspot(pictureFrame), when(numberClueSeen, {hideHotspot(pictureFrame)})}},
-        {sofa, sofaSide, {}},
-        {treeAndSofa, sofaSide, {}},
-        {blueBox, windowSide, {useHotspot(blueBoxLock), when(blueBoxUnlocked, {hideHotspot(blueBoxLock)})}},
-        {window, windowSide, {lockButton("hita1", windowPanes, windowSwapped)}},
-        {circleBoard, windowSide, {each(boardSlots, offerSlot), each(boardSlots, filledSlot)}},
-        {behindCircle, windowSide, {}},
-        {windowPanes, window, {}},
+         {zoomTable("hitj", {blueBox, starCabinet, starWheel, galleryDoor}), viewHotspot("prebut", studyLeft)}},
+        {globe, studyLeft, {}},
+        {frameOverSettee, studyLeft, {useHotspot(emptyFrame), when(cardInTheFrame, {hideHotspot(emptyFrame)})}},
+        {settee, studyLeft, {}},
+        {treeAndSettee, studyLeft, {}},
+        {blueBox, studyRight, {useHotspot(squareSocket), when(crankTurned, {hideHotspot(squareSocket)})}},
+        {starCabinet, studyRight, {lockButton("hita1", cabinetPanes, panesInOrder)}},
+        {starWheel, studyRight, {each(wheelCups, cup), each(wheelCups, filledCup)}},
+        {galleryDoor, studyRight, {}},
+        {cabinetPanes, starCabinet, {}},
     };
+}
+
+/// Any ornament fits any empty cup; their order is for the ring that the full wheel turns loose.
+void placeOrnaments(std::vector<UseRule>& uses) {
+    for (int ornament = 0; ornament < wheelCups; ++ornament) {
+        const Item item = firstOrnament + ornament;
+        const int shown = 2 + ornament; // A cup's first frame is empty.
+        for (int cup = 1; cup <= wheelCups; ++cup) {
+            const Target target = firstCup + (cup - 1);
+            uses.push_back(
+                {item,
+                 target,
+                 showing(starWheel),
+                 {set(firstCupFilled + (cup - 1)), send(numbered("circlecolor.puz.s", cup), shown),
+                  store(numbered(cupHolds, cup), shown), hideHotspot(target), count(cupsFilled), removeItem(item),
+                  when(counted(cupsFilled, wheelCups), {send("circlecolor", 2), advert})}});
+        }
+    }
 }
 
 std::vector<UseRule> uses() {
     std::vector<UseRule> uses{
-        {photograph,
-         pictureFrame,
+        {digitsCard,
+         emptyFrame,
          {},
-         {set(numberClueSeen), send("photoframe", 2), hideHotspot(pictureFrame), removeItem(photograph)}},
-        {bagKey,
-         bagLock,
+         {set(cardInTheFrame), send("photoframe", 2), hideHotspot(emptyFrame), removeItem(digitsCard)}},
+        {smallKey,
+         pouchPadlock,
          {},
-         {set(bagUnlocked), blockerOn, send("panel3_mc.bag_mc", 2), hide("panel3_mc.hitobj2"), removeItem(bagKey),
+         {set(pouchUnlocked), blockerOn, send("panel3_mc.bag_mc", 2), hide("panel3_mc.hitobj2"), removeItem(smallKey),
           advert}},
-        {blueBoxKey,
-         blueBoxLock,
+        {crank,
+         squareSocket,
          {},
-         {set(blueBoxUnlocked), blockerOn, send("bluebox", 2), hideHotspot(blueBoxLock), removeItem(blueBoxKey),
-          advert}},
+         {set(crankTurned), blockerOn, send("bluebox", 2), hideHotspot(squareSocket), removeItem(crank), advert}},
     };
-    // Any piece fits any empty slot; their order is for the pictures that the full board deals.
-    for (int piece = 0; piece < boardSlots; ++piece) {
-        const Item item = firstBoardPiece + piece;
-        const int shown = 2 + piece; // A slot's first frame is empty.
-        for (int slot = 1; slot <= boardSlots; ++slot) {
-            const Target target = firstBoardSlot + (slot - 1);
-            uses.push_back(
-                {item,
-                 target,
-                 showing(circleBoard),
-                 {set(firstSlotFilled + (slot - 1)), send(boardSlot(slot), shown),
-                  store(numbered(boardSlotShows, slot), shown), hideHotspot(target), count(piecesPlaced),
-                  removeItem(item), when(counted(piecesPlaced, boardSlots), {send("circlecolor", 2), advert})}});
-        }
-    }
+    placeOrnaments(uses);
     return uses;
 }
 
 std::vector<Panel> panels() {
     const auto iconAt = [](Item item, int frameShown) { return onIcon(item, {frame(frameShown)}); };
-    // A box whose lock is left unsolved is shut again, and its puzzle dealt afresh on the next look.
+    // A box whose lock is left unsolved is shut again, and its lock is dealt afresh at the next look.
     const auto lockedBox = [&](Item item, const std::string& box, Flag lidUp, Flag solved) {
         return Script{when(lidUp, {iconAt(item, 1), send(box, 1)}), when(solved, {iconAt(item, 2), send(box, 3)})};
     };
     return {
-        {ballsKeepsake,
-         "panel1_mc",
-         "close1",
-         {when(keepsakeOpened, {iconAt(ballsKeepsake, 2)})},
-         {},
-         taken(photograph)},
-        {sofaBox,
+        {envelope, "panel1_mc", "close1", {when(envelopeOpened, {iconAt(envelope, 2)})}, {}, taken(digitsCard)},
+        {strongbox,
          "panel2_mc",
          "close2",
-         lockedBox(sofaBox, "panel2_mc.box_mc", sofaBoxLidUp, numberLockOpen),
+         lockedBox(strongbox, "panel2_mc.box_mc", strongboxWheelsUp, strongboxOpen),
          {},
-         taken(bagKey)},
-        {bag, "panel3_mc", "close3", {when(bagUnlocked, {iconAt(bag, 3)})}, {}, taken(cardBox)},
-        {cardBox,
+         taken(smallKey)},
+        {velvetPouch, "panel3_mc", "close3", {when(pouchUnlocked, {iconAt(velvetPouch, 3)})}, {}, taken(gameCase)},
+        {gameCase,
          "panel4_mc",
          "close4",
-         lockedBox(cardBox, "panel4_mc.box_mc", cardBoxLidUp, cardsMatched),
+         lockedBox(gameCase, "panel4_mc.box_mc", gameCaseOpened, cardsMatched),
          {},
-         taken(blueBoxKey)},
-        // The casket's icon is a picture of its inside, which shows the pieces still in it.
+         taken(crank)},
+        // The casket's icon pictures its inside, with the ornaments still in it.
         {casket,
          "panel5_mc",
          "close5",
-         {when(casketOpened, {iconAt(casket, 3), iconAt(casket, 2)}), when(casketFloorUp, {iconAt(casket, 4)})},
+         {when(casketOpened, {iconAt(casket, 3), iconAt(casket, 2)}), when(falseFloorLifted, {iconAt(casket, 4)})},
          {},
-         taken(clueCard)},
-        {clueCard, "panel6_mc", "close6", {when(swapClueSeen, {iconAt(clueCard, 2)})}},
+         taken(starCard)},
+        {starCard, "panel6_mc", "close6", {when(starCardRead, {iconAt(starCard, 2)})}},
     };
 }
 
@@ -132,13 +124,13 @@ LevelRules rules() {
         .strip = stripD,
         .itemCount = 17,
         .views = views(),
-        .restore = restoreRoom(),
+        .restore = restoreTower(),
         .uses = uses(),
         .panels = panels(),
-        // The second of the casket's two pieces bares the button under them.
-        .pickUpRules = {once({"vv1"}, taken(firstBoardPiece) && taken(firstBoardPiece + 1),
+        // With both ornaments out of the casket, the ribbon tab of its false floor shows.
+        .pickUpRules = {once({"vv1"}, taken(firstOrnament) && taken(firstOrnament + 1),
                              {show("panel5_mc.object8.xnxt")})},
-        .hooks = {{windowSpent, {removalRule({"fr1"}, windowSwapped, {clueCard})}}},
+        .hooks = {{panesSpent, {removalRule({"fr1"}, panesInOrder, {starCard})}}},
         .clips = clips(),
         .findPuzzle = findAmong(puzzles()),
     };
