@@ -68,6 +68,9 @@ constexpr std::string_view cabinetPanes = "s20";
 
 constexpr Hook panesSpent{"freefun1"};
 
+/// The heart and the bell are out of the casket, which bares the ribbon tab of its false floor.
+[[nodiscard]] Condition casketEmptied();
+
 [[nodiscard]] LevelRules rules();
 [[nodiscard]] std::map<std::string_view, FrameTable> clips();
 [[nodiscard]] std::vector<PuzzleRow> puzzles();

@@ -39,7 +39,7 @@ std::map<std::string_view, FrameTable> clips() {
     const FrameTable openCasket{
         {1, {hold, tap("bbox", {set(casketOpened), frame(2)})}},
         {2,
-         {hide("xnxt"), inTheCasket(pickUp), when(taken(firstOrnament) && taken(firstOrnament + 1), {show("xnxt")}),
+         {hide("xnxt"), inTheCasket(pickUp), when(casketEmptied(), {show("xnxt")}),
           tap("xnxt", {set(falseFloorLifted), frame(3)})}},
         {3, {pickUp(starCard)}},
     };

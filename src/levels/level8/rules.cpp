@@ -46,22 +46,17 @@ std::vector<View> views() {
     };
 }
 
-/// Any ornament fits any empty cup; their order is for the ring that the full wheel turns loose.
-void placeOrnaments(std::vector<UseRule>& uses) {
-    for (int ornament = 0; ornament < wheelCups; ++ornament) {
-        const Item item = firstOrnament + ornament;
-        const int shown = 2 + ornament; // A cup's first frame is empty.
-        for (int cup = 1; cup <= wheelCups; ++cup) {
-            const Target target = firstCup + (cup - 1);
-            uses.push_back(
-                {item,
-                 target,
-                 showing(starWheel),
-                 {set(firstCupFilled + (cup - 1)), send(numbered("circlecolor.puz.s", cup), shown),
-                  store(numbered(cupHolds, cup), shown), hideHotspot(target), count(cupsFilled), removeItem(item),
-                  when(counted(cupsFilled, wheelCups), {send("circlecolor", 2), advert})}});
-        }
-    }
+/// An ornament goes into an empty cup, counted from 0, which shows it from then on. With the eighth the star lights
+/// and the ring comes loose.
+Script intoCup(Item ornament, int cup) {
+    const int shown = 2 + (idOf(ornament) - idOf(firstOrnament)); // A cup's first frame is empty.
+    return {set(firstCupFilled + cup),
+            send(numbered("circlecolor.puz.s", cup + 1), shown),
+            store(numbered(cupHolds, cup + 1), shown),
+            hideHotspot(firstCup + cup),
+            count(cupsFilled),
+            removeItem(ornament),
+            when(counted(cupsFilled, wheelCups), {send("circlecolor", 2), advert})};
 }
 
 std::vector<UseRule> uses() {
@@ -80,7 +75,13 @@ std::vector<UseRule> uses() {
          {},
          {set(crankTurned), blockerOn, send("bluebox", 2), hideHotspot(squareSocket), removeItem(crank), advert}},
     };
-    placeOrnaments(uses);
+    // Any ornament fits any empty cup: the order is for the ring that the full wheel turns loose.
+    for (int i = 0; i < wheelCups; ++i) {
+        const Item ornament = firstOrnament + i;
+        for (int cup = 0; cup < wheelCups; ++cup) {
+            uses.push_back({ornament, firstCup + cup, showing(starWheel), intoCup(ornament, cup)});
+        }
+    }
     return uses;
 }
 
@@ -118,6 +119,10 @@ std::vector<Panel> panels() {
 
 } // namespace
 
+Condition casketEmptied() {
+    return taken(firstOrnament) && taken(firstOrnament + 1);
+}
+
 LevelRules rules() {
     return {
         .family = familyF3,
@@ -128,8 +133,7 @@ LevelRules rules() {
         .uses = uses(),
         .panels = panels(),
         // With both ornaments out of the casket, the ribbon tab of its false floor shows.
-        .pickUpRules = {once({"vv1"}, taken(firstOrnament) && taken(firstOrnament + 1),
-                             {show("panel5_mc.object8.xnxt")})},
+        .pickUpRules = {once({"vv1"}, casketEmptied(), {show("panel5_mc.object8.xnxt")})},
         .hooks = {{panesSpent, {removalRule({"fr1"}, panesInOrder, {starCard})}}},
         .clips = clips(),
         .findPuzzle = findAmong(puzzles()),
