@@ -4,64 +4,64 @@
 #include "puzzles/table.h"
 #include "scene/level_rules.h"
 
-/// Level 7, in two rooms behind a lettered door; docs/levels/level7.md tells the story.
+/// Father Christmas's post office; docs/levels/level7.md tells the story.
 namespace kelvaro::level7 {
 
-// The five letters that spell the first door's word, and what the second room hides.
-constexpr Item treeLetter{1};
-constexpr Item trowel{2};
-constexpr Item sandLetter{3};
-constexpr Item shelfLetter{5};
-constexpr Item bellKey{6};
-constexpr Item swapClue{7};
-constexpr Item blueCase{8};
-constexpr Item giftKey{9};
-constexpr Item bagKey{10};
-constexpr Item cupboardKey{11};
-constexpr Item bundle{12};
-constexpr Item clockClue{13};
-constexpr Item tilesClue{14};
+// The wooden letters of the name board, and what the sorting room hides.
+constexpr Item letterS{1};
+constexpr Item sandScoop{2};
+constexpr Item letterN{3};
+constexpr Item letterT{5};
+constexpr Item tinKey{6};
+constexpr Item christmasCard{7};
+constexpr Item blueTin{8};
+constexpr Item scissors{9};
+constexpr Item pincers{10};
+constexpr Item goldPenny{11};
+constexpr Item redEnvelope{12};
+constexpr Item clockCard{13};
+constexpr Item punchedCard{14};
 constexpr Item doorKey{15};
-constexpr Item latchKey{16};
+constexpr Item snowShovel{16};
 
-/// Two alike letters under one icon that counts them.
-constexpr Pieces twinLetters{.item = Item{4},
-                             .count = 2,
-                             .clipPrefix = "letter",
-                             .firstPiece = {"l", 4},
-                             .counter = "ggcout",
-                             .complete = {"ggvar"},
-                             .shown = Pieces::CountIn{"let_txt"}};
+/// The two letters A, under one icon that counts them.
+constexpr Pieces lettersA{.item = Item{4},
+                          .count = 2,
+                          .clipPrefix = "letter",
+                          .firstPiece = {"l", 4},
+                          .counter = "ggcout",
+                          .complete = {"ggvar"},
+                          .shown = Pieces::CountIn{"let_txt"}};
 
-constexpr Target sandPatch{1};
-constexpr Target blueBoxLock{2};
-constexpr Target giftBoxLock{3};
-constexpr Target bagLock{4};
-constexpr Target cupboardLock{5};
-constexpr Target exitDoorLock{6};
-constexpr Target exitLatch{7};
-/// The first door's five letter slots, left to right, take targets 8 to 12.
-constexpr Target firstLetterSlot{8};
-constexpr int letterSlots = 5;
+constexpr Target buriedLetter{1};
+constexpr Target tinKeyhole{2};
+constexpr Target parcelString{3};
+constexpr Target sackWire{4};
+constexpr Target coinSlot{5};
+constexpr Target loadingDoorKeyhole{6};
+constexpr Target snowWall{7};
+/// The five sockets of the door's name board, left to right, are targets 8 to 12.
+constexpr Target firstSocket{8};
+constexpr int sockets = 5;
 
 constexpr Flag sandDug{"use1"};
-constexpr Flag blueBoxOpened{"use2"};
-constexpr Flag giftBoxOpened{"use3"};
-constexpr Flag bagOpened{"use4"};
-constexpr Flag cupboardOpened{"use5"};
-constexpr Flag exitDoorUnlocked{"use6"};
-constexpr Flag latchLifted{"use7"};
-constexpr Flag firstLetterPlaced{"use", 8};
+constexpr Flag tinOpened{"use2"};
+constexpr Flag stringCut{"use3"};
+constexpr Flag sackOpened{"use4"};
+constexpr Flag pennyPosted{"use5"};
+constexpr Flag loadingDoorUnlocked{"use6"};
+constexpr Flag snowDugThrough{"use7"};
+constexpr Flag firstLetterIn{"use", 8};
 
-constexpr Flag treeSearched{"ph1"};
-constexpr Flag penguinTurned{"ph2"};
+constexpr Flag boughLifted{"ph1"};
+constexpr Flag beakOpened{"ph2"};
 constexpr Flag bellRung{"ph3"};
 constexpr Flag swapClueSeen{"ph5"};
-constexpr Flag giftLidLifted{"ph6"};
-constexpr Flag bundleUntied{"ph7"};
+constexpr Flag parcelLidOff{"ph6"};
+constexpr Flag sealBroken{"ph7"};
 constexpr Flag clockClueSeen{"ph8"};
 constexpr Flag tilesClueSeen{"ph9"};
-constexpr Flag exitDoorAjar{"ph11"};
+constexpr Flag loadingDoorOpen{"ph11"};
 
 constexpr Flag clockSet{"openclock"};
 constexpr Flag rightTilesLit{"openmatch"};
@@ -70,30 +70,30 @@ constexpr Flag tilesSwapped{"openswap1"};
 /// The tile picture: the ten tiles round its edge must come to these frames, the six inside may lie as they will.
 inline const Answer tilePicture{7, 8,        9,        10,       6, anyFrame, anyFrame, anyFrame,
                                 5, anyFrame, anyFrame, anyFrame, 4, 1,        2,        3};
-/// The six inside tiles, as the player left them, are kept here for the cupboard's picture.
+/// The six inside tiles, as the player left them, are kept here for the automaton's picture.
 constexpr const char* swappedTiles = "i";
 inline const std::vector<int> freeTiles{6, 7, 8, 10, 11, 12};
 
-constexpr std::string_view firstRoom = "bg1";
-constexpr std::string_view secondRoom = "s1";
+constexpr std::string_view frontHall = "bg1";
+constexpr std::string_view sortingRoom = "s1";
 constexpr std::string_view tree = "s2";
-constexpr std::string_view sandbox = "s4";
+constexpr std::string_view fireBucket = "s4";
 constexpr std::string_view penguin = "s6";
 constexpr std::string_view firstDoor = "s7";
-constexpr std::string_view letterSlotsView = "s8";
+constexpr std::string_view nameBoard = "s8";
 constexpr std::string_view bell = "s9";
-constexpr std::string_view beyondTheBell = "s10";
-constexpr std::string_view boxCupboard = "s11";
-constexpr std::string_view tileSwap = "s13";
-constexpr std::string_view giftBox = "s16";
-constexpr std::string_view redBag = "s17";
-constexpr std::string_view cupboard = "s18";
-constexpr std::string_view cupboardDoor = "s19";
-constexpr std::string_view clockPuzzle = "s21";
-constexpr std::string_view rightTiles = "s22";
-constexpr std::string_view exitDoor = "s23";
-constexpr std::string_view exitDoorKeyhole = "s24";
-constexpr std::string_view exitDoorLatch = "s25";
+constexpr std::string_view bellShelf = "s10";
+constexpr std::string_view tileCupboard = "s11";
+constexpr std::string_view tileDoor = "s13";
+constexpr std::string_view parcel = "s16";
+constexpr std::string_view mailSack = "s17";
+constexpr std::string_view automaton = "s18";
+constexpr std::string_view automatonSlot = "s19";
+constexpr std::string_view officeClock = "s21";
+constexpr std::string_view lampCabinet = "s22";
+constexpr std::string_view loadingDoor = "s23";
+constexpr std::string_view lockPlate = "s24";
+constexpr std::string_view doorwaySnow = "s25";
 
 constexpr Hook clockSpent{"freefun1"};
 constexpr Hook rightTilesSpent{"freefun2"};

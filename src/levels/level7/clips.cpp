@@ -13,8 +13,8 @@ FrameTable opening(int lastFrame, Script atTheEnd) {
     return {{1, {hold}}, {{2, lastFrame - 1}, {step(300ms)}}, {lastFrame, std::move(atTheEnd)}};
 }
 
-/// The cupboard's tile picture, shut on a jumble of its own; open on the picture as the player put it together.
-FrameTable tilePictureCupboard(Script atTheOpenFrame) {
+/// The automaton's tile picture, shut on a jumble of its own; open on the picture as the player put it together.
+FrameTable tileCupboardClip(Script atTheOpenFrame) {
     constexpr std::array<int, 16> jumbled{8, 13, 4, 7, 5, 12, 16, 1, 10, 2, 15, 11, 6, 14, 9, 3};
     Script shut{hold};
     Script open = std::move(atTheOpenFrame);
@@ -39,59 +39,59 @@ std::map<std::string_view, FrameTable> clips() {
     const FrameTable bell{
         {1, {hold, tap("belll", {set(bellRung), frame(2)})}},
         {2, {hold, step(300ms), blockerOn}},
-        {3, {after(300ms, {gotoView(beyondTheBell)})}},
-        {4, {when(!taken(swapClue), {tap("belll", {gotoView(beyondTheBell)})})}},
+        {3, {after(300ms, {gotoView(bellShelf)})}},
+        {4, {when(!taken(christmasCard), {tap("belll", {gotoView(bellShelf)})})}},
     };
-    const FrameTable giftBoxOpening{
+    const FrameTable parcelOpening{
         {1, {hold}},
         {{2, 3}, {step(300ms)}},
-        {4, {blockerOff, hold, tap("boxc", {set(giftLidLifted), frame(5)})}},
-        {5, {pickUp(bagKey)}},
+        {4, {blockerOff, hold, tap("boxc", {set(parcelLidOff), frame(5)})}},
+        {5, {pickUp(pincers)}},
     };
-    const FrameTable bundlePanel{
-        {1, {hold, tap("stick1", {set(bundleUntied), frame(2)})}},
+    const FrameTable envelopePanel{
+        {1, {hold, tap("stick1", {set(sealBroken), frame(2)})}},
         {2, {step(300ms), blockerOn}},
-        {3, {blockerOff, pickUp(clockClue)}},
+        {3, {blockerOff, pickUp(clockCard)}},
     };
     const FrameTable exit{
         {1, {hold}},
-        {2, {blockerOff, tap("click1", {set(exitDoorAjar), frame(3)})}},
-        {3, {tap("click2", {gotoView(exitDoorLatch)})}},
+        {2, {blockerOff, tap("click1", {set(loadingDoorOpen), frame(3)})}},
+        {3, {tap("click2", {gotoView(doorwaySnow)})}},
         {9, {hideBackButton, after(400ms, {scoreEscape, leaveLevel})}},
     };
     return {
-        {"Symbol34copy_1708", {{1, {useHotspot(blueBoxLock)}}}},
+        {"Symbol34copy_1708", {{1, {useHotspot(tinKeyhole)}}}},
         {"uu_1715", openedByATap("cluepap", swapClueSeen)},
         {"t54_1721", openedByATap("matt", clockClueSeen)},
         {"u7i_1724", openedByATap("cll", tilesClueSeen)},
-        {"hgjk_1718", bundlePanel},
-        {"y56yhu_1807", openedByATap("tree1", treeSearched, {pickUp(treeLetter)})},
-        {"_67i_1812", openedByATap("toy", penguinTurned, {pickUpPiece(twinLetters, 1)})},
+        {"hgjk_1718", envelopePanel},
+        {"y56yhu_1807", openedByATap("tree1", boughLifted, {pickUp(letterS)})},
+        {"_67i_1812", openedByATap("toy", beakOpened, {pickUpPiece(lettersA, 1)})},
         {"kui_1820", bell},
-        {"u67_1829", giftBoxOpening},
-        {"hyu_1712", opening(6, {blockerOff, pickUp(giftKey)})},
-        {"yh56rhu_1810", opening(3, {pickUp(sandLetter), blockerOff})},
-        {"yki_1831", opening(4, {blockerOff, pickUp(cupboardKey)})},
-        {"ut_1839", opening(5, {after(300ms, {gotoView(cupboard)})})},
-        {"kuik_1852", opening(6, {after(300ms, {gotoView(exitDoor)})})},
-        {"ju_1850", {{1, {hold}}, {2, {after(300ms, {gotoView(exitDoor)})}}}},
-        {"juj_1816", {{1, {hold}}, {2, {blockerOff, tap("sec_bg", {gotoView(secondRoom)})}}}},
-        {"kyki_1826", tilePictureCupboard({pickUp(blueCase)})},
-        {"ju67_1835", {{1, {hold}}, {6, {blockerOff, pickUp(bundle)}}}},
-        {"oi_1842", {{1, {hold}}, {2, {pickUp(tilesClue), pickUp(doorKey)}}}},
-        {"u5u_1843", pickUpHolder(2, latchKey)},
+        {"u67_1829", parcelOpening},
+        {"hyu_1712", opening(6, {blockerOff, pickUp(scissors)})},
+        {"yh56rhu_1810", opening(3, {pickUp(letterN), blockerOff})},
+        {"yki_1831", opening(4, {blockerOff, pickUp(goldPenny)})},
+        {"ut_1839", opening(5, {after(300ms, {gotoView(automaton)})})},
+        {"kuik_1852", opening(6, {after(300ms, {gotoView(loadingDoor)})})},
+        {"ju_1850", {{1, {hold}}, {2, {after(300ms, {gotoView(loadingDoor)})}}}},
+        {"juj_1816", {{1, {hold}}, {2, {blockerOff, tap("sec_bg", {gotoView(sortingRoom)})}}}},
+        {"kyki_1826", tileCupboardClip({pickUp(blueTin)})},
+        {"ju67_1835", {{1, {hold}}, {6, {blockerOff, pickUp(redEnvelope)}}}},
+        {"oi_1842", {{1, {hold}}, {2, {pickUp(punchedCard), pickUp(doorKey)}}}},
+        {"u5u_1843", pickUpHolder(2, snowShovel)},
         {"uuuitygu_1844", exit},
         // Seen from further off
-        {"hjgjcopy3_1640", displayCopy(2, treeLetter)},
-        {"hjhcopy2_1636", {{1, {hold}}, {2, {pictureOfPiece(twinLetters, 1)}}}},
-        {"HJKLH_1657", displayCopy(3, sandLetter)},
-        {"HGJFSFS_1845", displayCopy(4, swapClue)},
-        {"JHSFG_1756", tilePictureCupboard({pictureOf(blueCase)})},
-        {"bjghkycopy_1771", displayCopy(5, bagKey)},
-        {"jhkj_1739", displayCopy(4, cupboardKey)},
-        {"jhkfsdg_1773", displayCopy(6, bundle)},
-        {"jhkjl_1753", {{1, {hold}}, {2, {pictureOf(tilesClue), pictureOf(doorKey)}}}},
-        {"hjgghj_1776", displayCopy(2, latchKey)},
+        {"hjgjcopy3_1640", displayCopy(2, letterS)},
+        {"hjhcopy2_1636", {{1, {hold}}, {2, {pictureOfPiece(lettersA, 1)}}}},
+        {"HJKLH_1657", displayCopy(3, letterN)},
+        {"HGJFSFS_1845", displayCopy(4, christmasCard)},
+        {"JHSFG_1756", tileCupboardClip({pictureOf(blueTin)})},
+        {"bjghkycopy_1771", displayCopy(5, pincers)},
+        {"jhkj_1739", displayCopy(4, goldPenny)},
+        {"jhkfsdg_1773", displayCopy(6, redEnvelope)},
+        {"jhkjl_1753", {{1, {hold}}, {2, {pictureOf(punchedCard), pictureOf(doorKey)}}}},
+        {"hjgghj_1776", displayCopy(2, snowShovel)},
     };
 }
 

@@ -16,7 +16,7 @@ std::vector<PuzzleRow> puzzles() {
         {"puzzlegswap", TileSwap{.prefix = "s", .answer = tilePicture, .frozenUntilGate = true},
             {0ms}, {swapClueSeen},
             {StoreLayout{swappedTiles, freeTiles}, Disarm{}, Advert{}, Wait{300ms},
-             SetFlag{tilesSwapped}, CallHook{swapSpent}, GotoView{boxCupboard}}},
+             SetFlag{tilesSwapped}, CallHook{swapSpent}, GotoView{tileCupboard}}},
     };
     // clang-format on
 }

@@ -9,30 +9,30 @@ using namespace std::chrono_literals;
 
 namespace {
 
-Target letterSlot(int slot) {
-    return firstLetterSlot + slot;
+Target socket(int slot) {
+    return firstSocket + slot;
 }
 
-Flag letterPlaced(int slot) {
-    return firstLetterPlaced + slot;
+Flag letterIn(int slot) {
+    return firstLetterIn + slot;
 }
 
 /// The frame of each slot that shows its letter: the word's second and fifth letters are alike.
-constexpr std::array<int, letterSlots> letterFrames{2, 3, 4, 5, 3};
+constexpr std::array<int, sockets> letterFrames{2, 3, 4, 5, 3};
 
-Condition allLettersPlaced() {
-    return allSet(firstLetterPlaced, letterSlots);
+Condition allLettersIn() {
+    return allSet(firstLetterIn, sockets);
 }
 
 /// The door's letter slots, wherever the door is seen, and the door open once they are all filled.
 Phrase showLetters(const std::string& slotPrefix) {
-    return each(letterSlots, [slotPrefix](int slot) {
-        return when(letterPlaced(slot), {send(numbered(slotPrefix, slot + 1), letterFrames.at(slot))});
+    return each(sockets, [slotPrefix](int slot) {
+        return when(letterIn(slot), {send(numbered(slotPrefix, slot + 1), letterFrames.at(slot))});
     });
 }
 
-Phrase restoreFirstDoor() {
-    return onLevel({showLetters("firstdoor.z"), when(allLettersPlaced(), {send("firstdoor", 2)})});
+Phrase restoreNameBoard() {
+    return onLevel({showLetters("firstdoor.z"), when(allLettersIn(), {send("firstdoor", 2)})});
 }
 
 /// The fifth letter in, whichever it is, the door swings open and the level shows it.
@@ -45,89 +45,87 @@ Phrase letterDoorCheck(bool advertAtOnce) {
         step.push_back(advert);
     }
     now.push_back(after(300ms, std::move(step)));
-    return when(allLettersPlaced(), std::move(now));
+    return when(allLettersIn(), std::move(now));
 }
 
 Phrase restoreTree() {
-    return restore("trees", {{treeSearched, 2}});
+    return restore("trees", {{boughLifted, 2}});
 }
 
 Phrase restoreBell() {
-    return onLevel({restore("ding", {{bellRung, 4}}), pictureOf(bellKey)});
+    return onLevel({restore("ding", {{bellRung, 4}}), pictureOf(tinKey)});
 }
 
-Phrase restoreSecondRoomProps() {
+Phrase restoreSortingRoomProps() {
     return onLevel({
         restore("boxcupboard", {{tilesSwapped, 2}}),
         restore("greencup", {{rightTilesLit, 2}}),
-        restore("redbag", {{bagOpened, 4}}),
+        restore("redbag", {{sackOpened, 4}}),
     });
 }
 
-Phrase restoreExitDoor() {
-    return restore("escapeway", {{exitDoorUnlocked, 2}, {exitDoorAjar, 3}, {latchLifted, 9}});
+Phrase restoreLoadingDoor() {
+    return restore("escapeway", {{loadingDoorUnlocked, 2}, {loadingDoorOpen, 3}, {snowDugThrough, 9}});
 }
 
 std::vector<View> views() {
-    const auto slotWithItsLetter = [](int slot) {
-        return when(letterPlaced(slot),
-                    {hideHotspot(letterSlot(slot)), send(numbered("z", slot + 1), letterFrames.at(slot))});
+    const auto socketWithItsLetter = [](int slot) {
+        return when(letterIn(slot), {hideHotspot(socket(slot)), send(numbered("z", slot + 1), letterFrames.at(slot))});
     };
     return {
-        {.label = firstRoom,
+        {.label = frontHall,
          .parent = "",
-         .entry = {zoomTable("hitj", {tree, "s3", sandbox, "s5", penguin, "s43", firstDoor}), restoreTree(),
-                   pictureOf(trowel), pictureOfPiece(twinLetters, 0), restore("pencuin", {{penguinTurned, 2}}),
-                   pictureOf(shelfLetter), restore("sandd", {{sandDug, 3}}), restoreFirstDoor()},
+         .entry = {zoomTable("hitj", {tree, "s3", fireBucket, "s5", penguin, "s43", firstDoor}), restoreTree(),
+                   pictureOf(sandScoop), pictureOfPiece(lettersA, 0), restore("pencuin", {{beakOpened, 2}}),
+                   pictureOf(letterT), restore("sandd", {{sandDug, 3}}), restoreNameBoard()},
          .main = true},
-        {secondRoom,
+        {sortingRoom,
          firstDoor,
-         {zoomTable("hit", {bell, boxCupboard, giftBox, redBag, cupboard, clockPuzzle, rightTiles, exitDoor}),
-          restoreBell(), restoreSecondRoomProps(), restore("giftbox", {{giftBoxOpened, 4}, {giftLidLifted, 5}}),
-          restore("cupboard1", {{cupboardOpened, 6}, {taken(bundle), 7}}), restore("clocker", {{clockSet, 2}}),
-          restoreExitDoor()}},
-        {tree, firstRoom, {restoreTree(), pictureOf(trowel), pictureOfPiece(twinLetters, 0)}},
-        {"s3", firstRoom, {pickUp(trowel), restoreTree()}},
-        {sandbox,
-         firstRoom,
-         {useHotspot(sandPatch), when(sandDug, {hideHotspot(sandPatch), send("sandd", 3)}), restoreTree()}},
-        {"s5", firstRoom, {pickUpPiece(twinLetters, 0)}},
-        {penguin, firstRoom, {restore("pencuin", {{penguinTurned, 2}})}},
-        {"s43", firstRoom, {pickUp(shelfLetter)}},
+         {zoomTable("hit", {bell, tileCupboard, parcel, mailSack, automaton, officeClock, lampCabinet, loadingDoor}),
+          restoreBell(), restoreSortingRoomProps(), restore("giftbox", {{stringCut, 4}, {parcelLidOff, 5}}),
+          restore("cupboard1", {{pennyPosted, 6}, {taken(redEnvelope), 7}}), restore("clocker", {{clockSet, 2}}),
+          restoreLoadingDoor()}},
+        {tree, frontHall, {restoreTree(), pictureOf(sandScoop), pictureOfPiece(lettersA, 0)}},
+        {"s3", frontHall, {pickUp(sandScoop), restoreTree()}},
+        {fireBucket,
+         frontHall,
+         {useHotspot(buriedLetter), when(sandDug, {hideHotspot(buriedLetter), send("sandd", 3)}), restoreTree()}},
+        {"s5", frontHall, {pickUpPiece(lettersA, 0)}},
+        {penguin, frontHall, {restore("pencuin", {{beakOpened, 2}})}},
+        {"s43", frontHall, {pickUp(letterT)}},
         {firstDoor,
-         firstRoom,
-         {viewHotspot("hita", letterSlotsView), pictureOf(shelfLetter), showLetters("firstdoor.z"),
-          when(allLettersPlaced(), {hide("hita"), send("firstdoor", 2)})}},
-        {letterSlotsView,
+         frontHall,
+         {viewHotspot("hita", nameBoard), pictureOf(letterT), showLetters("firstdoor.z"),
+          when(allLettersIn(), {hide("hita"), send("firstdoor", 2)})}},
+        {nameBoard,
          firstDoor,
-         {each(letterSlots, [](int slot) { return useHotspot(letterSlot(slot)); }),
-          each(letterSlots, slotWithItsLetter)}},
-        {bell, secondRoom, {pickUp(bellKey), restore("ding", {{bellRung, 4}})}},
-        {beyondTheBell, secondRoom, {pickUp(swapClue), blockerOff, restoreBell()}},
-        {boxCupboard,
-         secondRoom,
-         {viewHotspot("hita1", tileSwap), when(tilesSwapped, {hide("hita1"), send("boxcupboard", 2)})}},
-        {tileSwap, boxCupboard, {}},
-        {giftBox,
-         secondRoom,
-         {useHotspot(giftBoxLock), when(giftBoxOpened, {hideHotspot(giftBoxLock), send("giftbox", 4)}),
-          restore("giftbox", {{giftLidLifted, 5}})}},
-        {redBag, secondRoom, {useHotspot(bagLock), when(bagOpened, {hideHotspot(bagLock), send("redbag", 4)})}},
-        {cupboard,
-         secondRoom,
-         {viewHotspot("hita3", cupboardDoor), when(cupboardOpened, {hide("hita3"), send("cupboard1", 6)}),
-          when(taken(bundle), {hide("hita3"), send("cupboard1", 7)}), restore("clocker", {{clockSet, 2}})}},
-        {cupboardDoor, cupboard, {useHotspot(cupboardLock)}},
-        {clockPuzzle, secondRoom, {restore("clocker", {{clockSet, 2}})}},
-        {rightTiles, secondRoom, {restore("greencup", {{rightTilesLit, 2}})}},
-        {exitDoor,
-         secondRoom,
-         {viewHotspot("hita4", exitDoorKeyhole), restoreBell(), restoreSecondRoomProps(),
-          when(exitDoorUnlocked, {hide("hita4")}), restoreExitDoor()}},
-        {exitDoorKeyhole, exitDoor, {useHotspot(exitDoorLock)}},
-        {exitDoorLatch,
-         exitDoor,
-         {useHotspot(exitLatch), when(latchLifted, {hideHotspot(exitLatch), send("escapeway", 6)})}},
+         {each(sockets, [](int slot) { return useHotspot(socket(slot)); }), each(sockets, socketWithItsLetter)}},
+        {bell, sortingRoom, {pickUp(tinKey), restore("ding", {{bellRung, 4}})}},
+        {bellShelf, sortingRoom, {pickUp(christmasCard), blockerOff, restoreBell()}},
+        {tileCupboard,
+         sortingRoom,
+         {viewHotspot("hita1", tileDoor), when(tilesSwapped, {hide("hita1"), send("boxcupboard", 2)})}},
+        {tileDoor, tileCupboard, {}},
+        {parcel,
+         sortingRoom,
+         {useHotspot(parcelString), when(stringCut, {hideHotspot(parcelString), send("giftbox", 4)}),
+          restore("giftbox", {{parcelLidOff, 5}})}},
+        {mailSack, sortingRoom, {useHotspot(sackWire), when(sackOpened, {hideHotspot(sackWire), send("redbag", 4)})}},
+        {automaton,
+         sortingRoom,
+         {viewHotspot("hita3", automatonSlot), when(pennyPosted, {hide("hita3"), send("cupboard1", 6)}),
+          when(taken(redEnvelope), {hide("hita3"), send("cupboard1", 7)}), restore("clocker", {{clockSet, 2}})}},
+        {automatonSlot, automaton, {useHotspot(coinSlot)}},
+        {officeClock, sortingRoom, {restore("clocker", {{clockSet, 2}})}},
+        {lampCabinet, sortingRoom, {restore("greencup", {{rightTilesLit, 2}})}},
+        {loadingDoor,
+         sortingRoom,
+         {viewHotspot("hita4", lockPlate), restoreBell(), restoreSortingRoomProps(),
+          when(loadingDoorUnlocked, {hide("hita4")}), restoreLoadingDoor()}},
+        {lockPlate, loadingDoor, {useHotspot(loadingDoorKeyhole)}},
+        {doorwaySnow,
+         loadingDoor,
+         {useHotspot(snowWall), when(snowDugThrough, {hideHotspot(snowWall), send("escapeway", 6)})}},
     };
 }
 
@@ -142,48 +140,48 @@ UseRule opens(Item item, Target target, Flag opened, std::string prop, bool with
 
 std::vector<UseRule> uses() {
     std::vector<UseRule> uses{
-        opens(trowel, sandPatch, sandDug, "sandd", false),
-        {bellKey,
-         blueBoxLock,
+        opens(sandScoop, buriedLetter, sandDug, "sandd", false),
+        {tinKey,
+         tinKeyhole,
          {},
-         {set(blueBoxOpened), blockerOn, send("panel1_mc.bluebox", 2), hide("panel1_mc.hitobj2"), removeItem(bellKey)}},
-        opens(giftKey, giftBoxLock, giftBoxOpened, "giftbox", true),
-        opens(bagKey, bagLock, bagOpened, "redbag", true),
-        opens(cupboardKey, cupboardLock, cupboardOpened, "cupboard1", false),
-        opens(doorKey, exitDoorLock, exitDoorUnlocked, "escapeway", true),
-        opens(latchKey, exitLatch, latchLifted, "escapeway", true),
+         {set(tinOpened), blockerOn, send("panel1_mc.bluebox", 2), hide("panel1_mc.hitobj2"), removeItem(tinKey)}},
+        opens(scissors, parcelString, stringCut, "giftbox", true),
+        opens(pincers, sackWire, sackOpened, "redbag", true),
+        opens(goldPenny, coinSlot, pennyPosted, "cupboard1", false),
+        opens(doorKey, loadingDoorKeyhole, loadingDoorUnlocked, "escapeway", true),
+        opens(snowShovel, snowWall, snowDugThrough, "escapeway", true),
     };
     // The letters, each into the slot that shows it; two slots take the twin letters.
     const auto letterRule = [](Item letter, int slot) {
         return UseRule{letter,
-                       letterSlot(slot),
+                       socket(slot),
                        {},
-                       {set(letterPlaced(slot)), send(numbered("z", slot + 1), letterFrames.at(slot)),
-                        hideHotspot(letterSlot(slot)), letterDoorCheck(slot == 0), removeItem(letter)}};
+                       {set(letterIn(slot)), send(numbered("z", slot + 1), letterFrames.at(slot)),
+                        hideHotspot(socket(slot)), letterDoorCheck(slot == 0), removeItem(letter)}};
     };
     const auto twinLetterRule = [](int slot) {
-        return UseRule{twinLetters.item,
-                       letterSlot(slot),
-                       twinLetters.complete,
-                       {set(letterPlaced(slot)), send(numbered("z", slot + 1), letterFrames.at(slot)),
-                        hideHotspot(letterSlot(slot)), letterDoorCheck(false), spendPiece(twinLetters)}};
+        return UseRule{lettersA.item,
+                       socket(slot),
+                       lettersA.complete,
+                       {set(letterIn(slot)), send(numbered("z", slot + 1), letterFrames.at(slot)),
+                        hideHotspot(socket(slot)), letterDoorCheck(false), spendPiece(lettersA)}};
     };
-    uses.push_back(letterRule(treeLetter, 0));
+    uses.push_back(letterRule(letterS, 0));
     uses.push_back(twinLetterRule(1));
     uses.push_back(twinLetterRule(4));
-    uses.push_back(letterRule(sandLetter, 2));
-    uses.push_back(letterRule(shelfLetter, 3));
+    uses.push_back(letterRule(letterN, 2));
+    uses.push_back(letterRule(letterT, 3));
     return uses;
 }
 
 std::vector<Panel> panels() {
     const auto iconAt = [](Item item, int frameShown) { return onIcon(item, {frame(frameShown)}); };
     return {
-        {blueCase, "panel1_mc", "close1", {when(blueBoxOpened, {iconAt(blueCase, 6)})}, {}, taken(giftKey)},
-        {swapClue, "panel2_mc", "close2", {when(swapClueSeen, {iconAt(swapClue, 2)})}},
-        {bundle, "panel3_mc", "close3", {when(bundleUntied, {iconAt(bundle, 3)})}, {}, taken(clockClue)},
-        {clockClue, "panel4_mc", "close4", {when(clockClueSeen, {iconAt(clockClue, 2)})}},
-        {tilesClue, "panel5_mc", "close5", {when(tilesClueSeen, {iconAt(tilesClue, 2)})}},
+        {blueTin, "panel1_mc", "close1", {when(tinOpened, {iconAt(blueTin, 6)})}, {}, taken(scissors)},
+        {christmasCard, "panel2_mc", "close2", {when(swapClueSeen, {iconAt(christmasCard, 2)})}},
+        {redEnvelope, "panel3_mc", "close3", {when(sealBroken, {iconAt(redEnvelope, 3)})}, {}, taken(clockCard)},
+        {clockCard, "panel4_mc", "close4", {when(clockClueSeen, {iconAt(clockCard, 2)})}},
+        {punchedCard, "panel5_mc", "close5", {when(tilesClueSeen, {iconAt(punchedCard, 2)})}},
     };
 }
 
@@ -198,9 +196,9 @@ LevelRules rules() {
         .restore = {},
         .uses = uses(),
         .panels = panels(),
-        .hooks = {{clockSpent, {removalRule({"fr1"}, clockSet, {clockClue})}},
-                  {rightTilesSpent, {removalRule({"fr2"}, rightTilesLit, {tilesClue})}},
-                  {swapSpent, {removalRule({"fr3"}, tilesSwapped, {swapClue})}}},
+        .hooks = {{clockSpent, {removalRule({"fr1"}, clockSet, {clockCard})}},
+                  {rightTilesSpent, {removalRule({"fr2"}, rightTilesLit, {punchedCard})}},
+                  {swapSpent, {removalRule({"fr3"}, tilesSwapped, {christmasCard})}}},
         .clips = clips(),
         .findPuzzle = findAmong(puzzles()),
     };
