@@ -40,7 +40,7 @@ std::map<std::string_view, FrameTable> clips() {
         {1, {hold, tap("belll", {set(bellRung), frame(2)})}},
         {2, {hold, step(300ms), blockerOn}},
         {3, {after(300ms, {gotoView(bellShelf)})}},
-        {4, {when(!taken(christmasCard), {tap("belll", {gotoView(bellShelf)})})}},
+        {4, {tap("belll", {when(!taken(christmasCard), {gotoView(bellShelf)})})}},
     };
     const FrameTable parcelOpening{
         {1, {hold}},

@@ -35,9 +35,10 @@ Phrase restoreNameBoard() {
     return onLevel({showLetters("firstdoor.z"), when(allLettersIn(), {send("firstdoor", 2)})});
 }
 
-/// The fifth letter in, whichever it is, the door swings open and the level shows it.
+/// The fifth letter in, whichever it is, the door swings open and the level shows it. A player who has already
+/// stepped back to the door has seen it open on the way, and stays free to go through.
 Phrase letterDoorCheck(bool advertAtOnce) {
-    Script step{blockerOn, gotoView(firstDoor)};
+    Script step{when(!showing(firstDoor), {blockerOn, gotoView(firstDoor)})};
     Script now;
     if (advertAtOnce) {
         now.push_back(advert);
