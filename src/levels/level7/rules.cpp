@@ -31,10 +31,6 @@ Phrase showLetters(const std::string& slotPrefix) {
     });
 }
 
-Phrase restoreNameBoard() {
-    return onLevel({showLetters("firstdoor.z"), when(allLettersIn(), {send("firstdoor", 2)})});
-}
-
 /// The fifth letter in, whichever it is, the door swings open and the level shows it. A player who has already
 /// stepped back to the door has seen it open on the way, and stays free to go through.
 Phrase letterDoorCheck(bool advertAtOnce) {
@@ -49,24 +45,31 @@ Phrase letterDoorCheck(bool advertAtOnce) {
     return when(allLettersIn(), std::move(now));
 }
 
-Phrase restoreTree() {
-    return restore("trees", {{boughLifted, 2}});
-}
-
-Phrase restoreBell() {
-    return onLevel({restore("ding", {{bellRung, 4}}), pictureOf(tinKey)});
-}
-
-Phrase restoreSortingRoomProps() {
-    return onLevel({
+/// What has been opened, placed or taken looks so from every view that sees it: each room is drawn once, and its
+/// close-ups see their neighbours. The openings that still play out in a view of their own (the automaton behind its
+/// glass, the lock plate, the doorway's snow) are left to it.
+Script restoreEverywhere() {
+    Script script{
+        restore("trees", {{boughLifted, 2}}),
+        restore("sandd", {{sandDug, 3}}),
+        restore("pencuin", {{beakOpened, 2}}),
+        showLetters("firstdoor.z"),
+        when(allLettersIn(), {send("firstdoor", 2)}),
+        restore("ding", {{bellRung, 4}}),
         restore("boxcupboard", {{tilesSwapped, 2}}),
-        restore("greencup", {{rightTilesLit, 2}}),
+        restore("giftbox", {{stringCut, 4}, {parcelLidOff, 5}}),
         restore("redbag", {{sackOpened, 4}}),
-    });
-}
-
-Phrase restoreLoadingDoor() {
-    return restore("escapeway", {{loadingDoorUnlocked, 2}, {loadingDoorOpen, 3}, {snowDugThrough, 9}});
+        when(!showing(automatonSlot), {restore("cupboard1", {{pennyPosted, 6}, {taken(redEnvelope), 7}})}),
+        restore("clocker", {{clockSet, 2}}),
+        restore("greencup", {{rightTilesLit, 2}}),
+        when(!showing(lockPlate) && !showing(doorwaySnow),
+             {restore("escapeway", {{loadingDoorUnlocked, 2}, {loadingDoorOpen, 3}})}),
+        pictureOfPiece(lettersA, 0),
+    };
+    for (const Item item : {sandScoop, letterT, tinKey, christmasCard}) {
+        script.push_back(pictureOf(item));
+    }
+    return script;
 }
 
 std::vector<View> views() {
@@ -76,53 +79,38 @@ std::vector<View> views() {
     return {
         {.label = frontHall,
          .parent = "",
-         .entry = {zoomTable("hitj", {tree, "s3", fireBucket, "s5", penguin, "s43", firstDoor}), restoreTree(),
-                   pictureOf(sandScoop), pictureOfPiece(lettersA, 0), restore("pencuin", {{beakOpened, 2}}),
-                   pictureOf(letterT), restore("sandd", {{sandDug, 3}}), restoreNameBoard()},
+         .entry = {zoomTable("hitj", {tree, "s3", fireBucket, "s5", penguin, "s43", firstDoor})},
          .main = true},
         {sortingRoom,
          firstDoor,
          {zoomTable("hit", {bell, tileCupboard, parcel, mailSack, automaton, officeClock, lampCabinet, loadingDoor}),
-          restoreBell(), restoreSortingRoomProps(), restore("giftbox", {{stringCut, 4}, {parcelLidOff, 5}}),
-          restore("cupboard1", {{pennyPosted, 6}, {taken(redEnvelope), 7}}), restore("clocker", {{clockSet, 2}}),
-          restoreLoadingDoor()}},
-        {tree, frontHall, {restoreTree(), pictureOf(sandScoop), pictureOfPiece(lettersA, 0)}},
-        {"s3", frontHall, {pickUp(sandScoop), restoreTree()}},
-        {fireBucket,
-         frontHall,
-         {useHotspot(buriedLetter), when(sandDug, {hideHotspot(buriedLetter), send("sandd", 3)}), restoreTree()}},
+          when(snowDugThrough, {send("escapeway", 9)})}},
+        {tree, frontHall, {}},
+        {"s3", frontHall, {pickUp(sandScoop)}},
+        {fireBucket, frontHall, {useHotspot(buriedLetter), when(sandDug, {hideHotspot(buriedLetter)})}},
         {"s5", frontHall, {pickUpPiece(lettersA, 0)}},
-        {penguin, frontHall, {restore("pencuin", {{beakOpened, 2}})}},
+        {penguin, frontHall, {}},
         {"s43", frontHall, {pickUp(letterT)}},
-        {firstDoor,
-         frontHall,
-         {viewHotspot("hita", nameBoard), pictureOf(letterT), showLetters("firstdoor.z"),
-          when(allLettersIn(), {hide("hita"), send("firstdoor", 2)})}},
+        {firstDoor, frontHall, {viewHotspot("hita", nameBoard), when(allLettersIn(), {hide("hita")})}},
         {nameBoard,
          firstDoor,
          {each(sockets, [](int slot) { return useHotspot(socket(slot)); }), each(sockets, socketWithItsLetter)}},
-        {bell, sortingRoom, {pickUp(tinKey), restore("ding", {{bellRung, 4}})}},
-        {bellShelf, sortingRoom, {pickUp(christmasCard), blockerOff, restoreBell()}},
-        {tileCupboard,
-         sortingRoom,
-         {viewHotspot("hita1", tileDoor), when(tilesSwapped, {hide("hita1"), send("boxcupboard", 2)})}},
+        {bell, sortingRoom, {pickUp(tinKey)}},
+        {bellShelf, sortingRoom, {pickUp(christmasCard), blockerOff}},
+        {tileCupboard, sortingRoom, {viewHotspot("hita1", tileDoor), when(tilesSwapped, {hide("hita1")})}},
         {tileDoor, tileCupboard, {}},
-        {parcel,
-         sortingRoom,
-         {useHotspot(parcelString), when(stringCut, {hideHotspot(parcelString), send("giftbox", 4)}),
-          restore("giftbox", {{parcelLidOff, 5}})}},
-        {mailSack, sortingRoom, {useHotspot(sackWire), when(sackOpened, {hideHotspot(sackWire), send("redbag", 4)})}},
+        {parcel, sortingRoom, {useHotspot(parcelString), when(stringCut, {hideHotspot(parcelString)})}},
+        {mailSack, sortingRoom, {useHotspot(sackWire), when(sackOpened, {hideHotspot(sackWire)})}},
         {automaton,
          sortingRoom,
-         {viewHotspot("hita3", automatonSlot), when(pennyPosted, {hide("hita3"), send("cupboard1", 6)}),
-          when(taken(redEnvelope), {hide("hita3"), send("cupboard1", 7)}), restore("clocker", {{clockSet, 2}})}},
+         {viewHotspot("hita3", automatonSlot), when(pennyPosted || taken(redEnvelope), {hide("hita3")})}},
         {automatonSlot, automaton, {useHotspot(coinSlot)}},
-        {officeClock, sortingRoom, {restore("clocker", {{clockSet, 2}})}},
-        {lampCabinet, sortingRoom, {restore("greencup", {{rightTilesLit, 2}})}},
+        {officeClock, sortingRoom, {}},
+        {lampCabinet, sortingRoom, {}},
         {loadingDoor,
          sortingRoom,
-         {viewHotspot("hita4", lockPlate), restoreBell(), restoreSortingRoomProps(),
-          when(loadingDoorUnlocked, {hide("hita4")}), restoreLoadingDoor()}},
+         {viewHotspot("hita4", lockPlate), when(loadingDoorUnlocked, {hide("hita4")}),
+          when(snowDugThrough, {send("escapeway", 9)})}},
         {lockPlate, loadingDoor, {useHotspot(loadingDoorKeyhole)}},
         {doorwaySnow,
          loadingDoor,
@@ -194,7 +182,7 @@ LevelRules rules() {
         .strip = stripD,
         .itemCount = 16,
         .views = views(),
-        .restore = {},
+        .restore = restoreEverywhere(),
         .uses = uses(),
         .panels = panels(),
         .hooks = {{clockSpent, {removalRule({"fr1"}, clockSet, {clockCard})}},
