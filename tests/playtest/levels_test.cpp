@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 // What one level's rules must get right, tried from a walkthrough's opening with nothing but taps.
@@ -13,11 +14,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Plays the opening and then the given commands.
+/// Plays the opening, if there is one, and then the given commands.
 void play(Player& player, const std::string& opening, const std::string& commands) {
     std::ostringstream output;
     Interpreter interpreter(player, output);
-    interpreter.run(sourceFolder / "tests/walkthroughs" / opening);
+    if (!opening.empty()) {
+        interpreter.run(sourceFolder / "tests/walkthroughs" / opening);
+    }
     std::istringstream rest(commands);
     interpreter.run(rest);
 }
@@ -58,6 +61,46 @@ TEST(ToymakersWorkshop, TheSlipTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
     EXPECT_EQ(scene.strip().slotOf(Item{4}), 0);
     EXPECT_FALSE(scene.strip().icon(Item{4}).visible());
     EXPECT_THAT(scene.strip().items(), testing::ElementsAre(Item{6}));
+}
+
+TEST(PostOffice, TheBellLeadsBeyondItAgainUntilTheCardIsTaken) {
+    Player player({gameAssets});
+    // Rung, the bell leads on to its shelf; the player steps back without the card that fell there.
+    play(player, "level7-before-the-last-letter.txt",
+         "select 4\ntap hitobj12\nwait 300\ntap sec_bg\ntap hit1\ntap belll\nwait 600\ntap backbtn\ntap hit1\n");
+    ASSERT_EQ(stateOf(player)["view"], "s9");
+    play(player, "", "tap belll\n");
+    EXPECT_EQ(stateOf(player)["view"], "s10");
+    play(player, "", "tap object7\ntap backbtn\ntap hit1\n");
+    play(player, "", "tap 560 140\nwait 700\n");
+    EXPECT_EQ(stateOf(player)["view"], "s9") << "once the card is taken the bell is only a bell";
+}
+
+TEST(PostOffice, StepsBackFromTheNameBoardBeforeTheDoorOpensLeaveTheWayThrough) {
+    Player player({gameAssets});
+    // The last letter goes in and the player is back at the door before the door's moment is up.
+    play(player, "level7-before-the-last-letter.txt", "select 4\ntap hitobj12\ntap backbtn\nwait 400\n");
+    EXPECT_EQ(stateOf(player)["interstitials"], 1);
+    play(player, "", "tap sec_bg\n");
+    EXPECT_EQ(stateOf(player)["view"], "s1");
+}
+
+TEST(PostOffice, TheClockCardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
+    Player player({gameAssets});
+    // The clock is set, and before its 300 ms are up the folded card that gave the time is being read again.
+    std::ifstream walkthrough(sourceFolder / "tests/walkthroughs/level7.txt");
+    std::string drags;
+    for (std::string line; std::getline(walkthrough, line) && line.rfind("wait", 0) != 0;) {
+        if (line.rfind("press", 0) == 0 || line.rfind("move", 0) == 0 || line.rfind("release", 0) == 0) {
+            drags += line + '\n';
+        }
+    }
+    play(player, "level7-before-the-clock.txt", drags + "select 13\nwait 800\ntap close4\nwait 600\n");
+    ASSERT_TRUE(flagSet(player, "openclock"));
+    const Scene& scene = *player.scene();
+    EXPECT_EQ(scene.strip().slotOf(Item{13}), 0);
+    EXPECT_FALSE(scene.strip().icon(Item{13}).visible());
+    EXPECT_TRUE(scene.strip().items().empty());
 }
 
 } // namespace
