@@ -269,6 +269,10 @@ Phrase pictureOf(Item item) {
                                {of(Kind::PickUp, item)}}});
 }
 
+Phrase pictureOfPiece(const Pieces& pieces, int piece) {
+    return hideIf(Condition(pieces.firstPiece + piece), numbered(pieces.clipPrefix, pieces.firstPiece.number + piece));
+}
+
 Phrase write(std::string textField, std::string text) {
     return onChild(std::move(textField), {[text = std::move(text)](Scene&, const Clip& clip) { clip.setText(text); }});
 }

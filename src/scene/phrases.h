@@ -73,6 +73,8 @@ struct Milestone {
 [[nodiscard]] Phrase pickUpPiece(const Pieces& pieces, int piece);
 /// Hides a mere picture of the item, named as its pick-up clip is, once the item is taken.
 [[nodiscard]] Phrase pictureOf(Item item);
+/// The same for one of a counted item's pieces.
+[[nodiscard]] Phrase pictureOfPiece(const Pieces& pieces, int piece);
 /// Writes into a text field.
 [[nodiscard]] Phrase write(std::string textField, std::string text);
 /// It answers the family's gesture unless another is given.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 // What one level's rules must get right, tried from a walkthrough's opening with nothing but taps.
@@ -84,6 +85,43 @@ TEST(StarGazersTower, TheOrnamentsPicturedOnTheCasketsIconAreNotTakenFromIt) {
     player.tap(player.centreOf("obj8.object9"));
     EXPECT_TRUE(player.scene()->panelOpen()) << "the tap opens the casket";
     EXPECT_FALSE(flagSet(player, "n9"));
+}
+
+TEST(PostOffice, TheBellLeadsBeyondItAgainUntilTheCardIsTaken) {
+    Player player({gameAssets});
+    // Rung, the bell leads on to its shelf; the player steps back without the card that fell there.
+    play(player, "level7-before-the-last-letter.txt",
+         "select 4\ntap hitobj12\nwait 300\ntap sec_bg\ntap hit1\ntap belll\nwait 600\ntap backbtn\ntap hit1\n");
+    ASSERT_EQ(stateOf(player)["view"], "s9");
+    run(player, "tap belll\n");
+    EXPECT_EQ(stateOf(player)["view"], "s10");
+    run(player, "tap object7\ntap backbtn\ntap hit1\n");
+    run(player, "tap 560 140\nwait 700\n");
+    EXPECT_EQ(stateOf(player)["view"], "s9") << "once the card is taken the bell is only a bell";
+}
+
+TEST(PostOffice, StepsBackFromTheNameBoardBeforeTheDoorOpensLeaveTheWayThrough) {
+    Player player({gameAssets});
+    // The last letter goes in and the player is back at the door before the door's moment is up.
+    play(player, "level7-before-the-last-letter.txt", "select 4\ntap hitobj12\ntap backbtn\nwait 400\n");
+    EXPECT_EQ(stateOf(player)["interstitials"], 1);
+    run(player, "tap sec_bg\n");
+    EXPECT_EQ(stateOf(player)["view"], "s1");
+}
+
+TEST(PostOffice, TheClockCardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
+    Player player({gameAssets});
+    // The clock is set, and before its 300 ms are up the folded card that gave the time is being read again.
+    std::ifstream walkthrough(sourceFolder / "tests/walkthroughs/level7.txt");
+    std::string drags;
+    for (std::string line; std::getline(walkthrough, line) && line.rfind("wait", 0) != 0;) {
+        if (line.rfind("press", 0) == 0 || line.rfind("move", 0) == 0 || line.rfind("release", 0) == 0) {
+            drags += line + '\n';
+        }
+    }
+    play(player, "level7-before-the-clock.txt", drags + "select 13\nwait 800\ntap close4\nwait 600\n");
+    ASSERT_TRUE(flagSet(player, "openclock"));
+    expectGoneFromTheStrip(player, Item{13}, {});
 }
 
 } // namespace

@@ -6,14 +6,6 @@ namespace kelvaro::level6 {
 using namespace phrases;
 using namespace std::chrono_literals;
 
-namespace {
-
-Phrase hideIfPieceTaken(const Pieces& pieces, int piece) {
-    return hideIf(Condition(pieces.firstPiece + piece), numbered(pieces.clipPrefix, pieces.firstPiece.number + piece));
-}
-
-} // namespace
-
 std::map<std::string_view, FrameTable> clips() {
     const FrameTable toy{
         {1, {hold, tap("cloud", {set(cloudAside), frame(2)})}},
@@ -89,17 +81,16 @@ std::map<std::string_view, FrameTable> clips() {
         {"loi_1100", {{1, {hold, useHotspot(windingSocket)}}}},
         {"i8_1280", door},
         // Seen from the other end of the room, or from the bench
-        {"hjhcopy_1019", {{1, {hold}}, {6, {hideIfPieceTaken(buttons, 3), pictureOf(childsLetter)}}}},
-        {"jghcopy2_1010", {{1, {hold}}, {2, {hideIfPieceTaken(buttons, 6)}}}},
+        {"hjhcopy_1019", {{1, {hold}}, {6, {pictureOfPiece(buttons, 3), pictureOf(childsLetter)}}}},
+        {"jghcopy2_1010", {{1, {hold}}, {2, {pictureOfPiece(buttons, 6)}}}},
         {"jh_1183", displayCopy(2, redTin)},
         {"jhcopy2_1187",
-         {{1, {hold}}, {3, {pictureOf(photoCase), hideIfPieceTaken(buttons, 0), showLayout("s", matchedCards, 8)}}}},
-        {"hfgjgh_1158", {{1, {hold}}, {3, {pictureOf(matchbox), hideIfPieceTaken(buttons, 1)}}}},
+         {{1, {hold}}, {3, {pictureOf(photoCase), pictureOfPiece(buttons, 0), showLayout("s", matchedCards, 8)}}}},
+        {"hfgjgh_1158", {{1, {hold}}, {3, {pictureOf(matchbox), pictureOfPiece(buttons, 1)}}}},
         {"hjg_1179", displayCopy(7, toyTrain)},
-        {"hjgh_1197", {{1, {hold}}, {2, {pictureOf(giltMoon), hideIfPieceTaken(buttons, 2)}}}},
-        {"jklghj_1202",
-         {{1, {hold}}, {3, {each(switches.count, [](int i) { return hideIfPieceTaken(switches, i); })}}}},
-        {"fdgdg_1151", {{1, {hold}}, {2, {hideIfPieceTaken(buttons, 8)}}}},
+        {"hjgh_1197", {{1, {hold}}, {2, {pictureOf(giltMoon), pictureOfPiece(buttons, 2)}}}},
+        {"jklghj_1202", {{1, {hold}}, {3, {each(switches.count, [](int i) { return pictureOfPiece(switches, i); })}}}},
+        {"fdgdg_1151", {{1, {hold}}, {2, {pictureOfPiece(buttons, 8)}}}},
     };
 }
 

@@ -20,10 +20,6 @@ Condition allSwitchesIn() {
     return allSet(firstSwitchIn, leverSlots);
 }
 
-Condition pieceTaken(const Pieces& pieces, int piece) {
-    return Condition(pieces.firstPiece + piece);
-}
-
 /// Each button sewn on the card shows wherever the card is seen: close, on the cabinet's door, and from the bench.
 Phrase showSewnButtons() {
     return each(buttonPlaces, [](int i) {
@@ -54,8 +50,8 @@ Script windowEndEntry() {
     return {
         zoomTable("hitj", {benchEnd, windowToy, "s17", "s18", tree}),
         restore("wintoy", {{cloudAside, 2}, {moonInTheSky, 6}}),
-        hideIf(pieceTaken(buttons, 4), "button10"),
-        hideIf(pieceTaken(buttons, 5), "button11"),
+        pictureOfPiece(buttons, 4),
+        pictureOfPiece(buttons, 5),
         restore("treebut", {{walnutOpened, 2}}),
     };
 }
@@ -66,8 +62,8 @@ Script benchEndEntry() {
                           benchCupboard, "s20", books, "s22", yellowCabinet, backDoor, coatByTheDoor}),
         restore("drawframe", {{mapSwungOpen, 2}}),
         pictureOf(windingKey),
-        hideIf(pieceTaken(buttons, 9), "button15"),
-        hideIf(pieceTaken(buttons, 7), "button13"),
+        pictureOfPiece(buttons, 9),
+        pictureOfPiece(buttons, 7),
         pictureOf(notebook),
         restore("cupboard1", {{numberLockOpen, 2}, {cardsMatched, 3}}),
         restoreClockAndTable(),
@@ -100,7 +96,7 @@ std::vector<View> views() {
          benchEnd,
          {viewHotspot("hita1", numberWheels), when(numberLockOpen, {hide("hita1"), send("cupboard1", 2)}),
           when(cardsMatched, {send("cupboard1", 3)})}},
-        {clockAndTable, benchEnd, {restoreClockAndTable(), hideIf(pieceTaken(buttons, 7), "button13")}},
+        {clockAndTable, benchEnd, {restoreClockAndTable(), pictureOfPiece(buttons, 7)}},
         {cuckooClock, benchEnd, {restore("clocker", {{clockSet, 3}, {bellRung, 4}})}},
         {stove, benchEnd, {useHotspot(coldKindling), when(stoveLit, {hideHotspot(coldKindling), send("firewood", 7)})}},
         {benchCupboard,
