@@ -22,8 +22,8 @@ const std::vector<LevelContent>& builtInContent() {
         {"level4", familyF1, level4::rules, level4::puzzles()},
         {"level5", familyF1, level5::rules, level5::puzzles()},
         {"level6", familyF3, level6::rules, level6::puzzles()},
-        {"level7", familyF3, {}, level7::puzzles()},
-        {"level8", familyF3, {}, level8::puzzles()},
+        {"level7", familyF3, level7::rules, level7::puzzles()},
+        {"level8", familyF3, level8::rules, level8::puzzles()},
         {"level9", familyF3, level9::rules, level9::puzzles()},
         {"level10", familyF4, {}, level10::puzzles()},
     };

@@ -164,8 +164,12 @@ Phrase count(std::string counter, int by) {
 }
 
 Phrase resetCount(std::string counter) {
-    Mentions mentions{{Kind::StoredWritten, counter}};
-    return {[counter = std::move(counter)](Scene& scene, const Clip&) { scene.state().numbers[counter] = 0; },
+    return store(std::move(counter), 0);
+}
+
+Phrase store(std::string name, int value) {
+    Mentions mentions{{Kind::StoredWritten, name}};
+    return {[name = std::move(name), value](Scene& scene, const Clip&) { scene.state().numbers[name] = value; },
             std::move(mentions)};
 }
 

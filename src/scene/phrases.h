@@ -38,6 +38,8 @@ using namespace std::chrono_literals;
 [[nodiscard]] Phrase clear(Flag flag);
 [[nodiscard]] Phrase count(std::string counter, int by = 1);
 [[nodiscard]] Phrase resetCount(std::string counter);
+/// Keeps a number under that name, as a puzzle keeps a stored layout, for a picture to be redrawn from.
+[[nodiscard]] Phrase store(std::string name, int value);
 
 // Moving clips
 
@@ -133,7 +135,7 @@ extern const Phrase leaveLevel;
 
 /// Holds on its first frame; from the frame at which it is open, it offers an item.
 [[nodiscard]] FrameTable pickUpHolder(int openFrame, Item item);
-/// A tap on its child sets a step flag and opens it to its second frame.
+/// Holds on its first frame until a tap on its child, which sets a step flag and opens it to its second frame.
 [[nodiscard]] FrameTable openedByATap(const std::string& tapArea, Flag opened, Script atTheSecondFrame = {});
 /// A picture of a prop seen from elsewhere, which only follows: at the prop's done frame, the item that it held is
 /// gone once taken.

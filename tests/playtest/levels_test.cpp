@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 // What one level's rules must get right, tried from a walkthrough's opening with nothing but taps.
@@ -13,13 +14,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
+void run(Player& player, const std::string& commands) {
+    std::ostringstream output;
+    std::istringstream script(commands);
+    Interpreter(player, output).run(script);
+}
+
 /// Plays the opening and then the given commands.
 void play(Player& player, const std::string& opening, const std::string& commands) {
     std::ostringstream output;
-    Interpreter interpreter(player, output);
-    interpreter.run(sourceFolder / "tests/walkthroughs" / opening);
-    std::istringstream rest(commands);
-    interpreter.run(rest);
+    Interpreter(player, output).run(sourceFolder / "tests/walkthroughs" / opening);
+    run(player, commands);
 }
 
 bool flagSet(const Player& player, const std::string& flag) {
@@ -27,15 +32,20 @@ bool flagSet(const Player& player, const std::string& flag) {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
 
+/// The item has left the strip for good, and the others are packed in their order.
+void expectGoneFromTheStrip(const Player& player, Item item, const std::vector<Item>& others) {
+    const Strip& strip = player.scene()->strip();
+    EXPECT_EQ(strip.slotOf(item), 0);
+    EXPECT_FALSE(strip.icon(item).visible());
+    EXPECT_THAT(strip.items(), testing::ElementsAreArray(others));
+}
+
 TEST(CanalHouse, TheCardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
     Player player({gameAssets});
     // The tile picture is put right, and before its 300 ms are up the card's panel is open.
     play(player, "level3-before-the-candle.txt", "tap r3\nwait 100\nselect 25\nwait 500\ntap close10\nwait 500\n");
     ASSERT_TRUE(flagSet(player, "a8"));
-    const Scene& scene = *player.scene();
-    EXPECT_EQ(scene.strip().slotOf(Item{25}), 0);
-    EXPECT_FALSE(scene.strip().icon(Item{25}).visible());
-    EXPECT_THAT(scene.strip().items(), testing::ElementsAre(Item{12}, Item{10}));
+    expectGoneFromTheStrip(player, Item{25}, {Item{12}, Item{10}});
 }
 
 TEST(CanalHouse, ATilePictureLeftWithinItsMomentIsNotPutRight) {
@@ -44,9 +54,7 @@ TEST(CanalHouse, ATilePictureLeftWithinItsMomentIsNotPutRight) {
     EXPECT_FALSE(flagSet(player, "a8"));
     EXPECT_NE(player.scene()->strip().slotOf(Item{25}), 0) << "the card stays";
     // Dealt afresh on the way back in, and its tiles take taps again.
-    std::istringstream again("tap hit8\nwait 100\ntap r1\ntap r2\n");
-    std::ostringstream output;
-    EXPECT_NO_THROW(Interpreter(player, output).run(again));
+    EXPECT_NO_THROW(run(player, "tap hit8\nwait 100\ntap r1\ntap r2\n"));
 }
 
 TEST(ToymakersWorkshop, TheSlipTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
@@ -54,10 +62,66 @@ TEST(ToymakersWorkshop, TheSlipTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
     // The number lock opens, and before its 300 ms are up the slip that gave its answer is being read again.
     play(player, "level6-before-the-number-lock.txt", "tap z4\nselect 4\nwait 800\ntap close3\nwait 600\n");
     ASSERT_TRUE(flagSet(player, "opennumber"));
-    const Scene& scene = *player.scene();
-    EXPECT_EQ(scene.strip().slotOf(Item{4}), 0);
-    EXPECT_FALSE(scene.strip().icon(Item{4}).visible());
-    EXPECT_THAT(scene.strip().items(), testing::ElementsAre(Item{6}));
+    expectGoneFromTheStrip(player, Item{4}, {Item{6}});
+}
+
+TEST(StarGazersTower, TheStarCardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
+    Player player({gameAssets});
+    // The panes are put in order, and before their 300 ms are up the card that gave their order is being read again.
+    play(player, "level8-before-the-last-pane.txt", "tap s10\nselect 17\nwait 800\ntap close6\nwait 600\n");
+    ASSERT_TRUE(flagSet(player, "openswap"));
+    expectGoneFromTheStrip(player, Item{17}, {Item{9}, Item{10}});
+}
+
+TEST(StarGazersTower, TheOrnamentsPicturedOnTheCasketsIconAreNotTakenFromIt) {
+    Player player({gameAssets});
+    play(player, "level8-before-the-casket.txt", "select 8\nwait 500\ntap bbox\ntap close5\nwait 500\n");
+    // The icon pictures the open casket with the heart and the bell in it, named as in the casket itself.
+    const Clip icon = player.scene()->strip().icon(Item{8});
+    ASSERT_EQ(icon.frame(), 2);
+    for (const Clip& child : icon.children()) {
+        EXPECT_FALSE(child.wired()) << child.name() << " takes a tap of its own";
+    }
+    player.tap(player.centreOf("obj8.object9"));
+    EXPECT_TRUE(player.scene()->panelOpen()) << "the tap opens the casket";
+    EXPECT_FALSE(flagSet(player, "n9"));
+}
+
+TEST(PostOffice, TheBellLeadsBeyondItAgainUntilTheCardIsTaken) {
+    Player player({gameAssets});
+    // Rung, the bell leads on to its shelf; the player steps back without the card that fell there.
+    play(player, "level7-before-the-last-letter.txt",
+         "select 4\ntap hitobj12\nwait 300\ntap sec_bg\ntap hit1\ntap belll\nwait 600\ntap backbtn\ntap hit1\n");
+    ASSERT_EQ(stateOf(player)["view"], "s9");
+    run(player, "tap belll\n");
+    EXPECT_EQ(stateOf(player)["view"], "s10");
+    run(player, "tap object7\ntap backbtn\ntap hit1\n");
+    run(player, "tap 560 140\nwait 700\n");
+    EXPECT_EQ(stateOf(player)["view"], "s9") << "once the card is taken the bell is only a bell";
+}
+
+TEST(PostOffice, StepsBackFromTheNameBoardBeforeTheDoorOpensLeaveTheWayThrough) {
+    Player player({gameAssets});
+    // The last letter goes in and the player is back at the door before the door's moment is up.
+    play(player, "level7-before-the-last-letter.txt", "select 4\ntap hitobj12\ntap backbtn\nwait 400\n");
+    EXPECT_EQ(stateOf(player)["interstitials"], 1);
+    run(player, "tap sec_bg\n");
+    EXPECT_EQ(stateOf(player)["view"], "s1");
+}
+
+TEST(PostOffice, TheClockCardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
+    Player player({gameAssets});
+    // The clock is set, and before its 300 ms are up the folded card that gave the time is being read again.
+    std::ifstream walkthrough(sourceFolder / "tests/walkthroughs/level7.txt");
+    std::string drags;
+    for (std::string line; std::getline(walkthrough, line) && line.rfind("wait", 0) != 0;) {
+        if (line.rfind("press", 0) == 0 || line.rfind("move", 0) == 0 || line.rfind("release", 0) == 0) {
+            drags += line + '\n';
+        }
+    }
+    play(player, "level7-before-the-clock.txt", drags + "select 13\nwait 800\ntap close4\nwait 600\n");
+    ASSERT_TRUE(flagSet(player, "openclock"));
+    expectGoneFromTheStrip(player, Item{13}, {});
 }
 
 } // namespace

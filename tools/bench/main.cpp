@@ -2,6 +2,7 @@
 
 #include "platform/paths/paths.h"
 #include "playtest/interpreter.h"
+#include "scene/scene.h"
 #include "screen.h"
 
 #include <CLI/CLI.hpp>
@@ -86,6 +87,8 @@ public:
     std::vector<double> complete;
     std::vector<double> sharp;
     std::vector<double> frames;
+    std::vector<double> zoomFrames; ///< While a camera glides.
+    std::vector<double> zoomSharp;  ///< From a camera coming to rest to the sharp frame.
     std::map<std::string, EnteredView> views;
 
 private:
@@ -95,6 +98,16 @@ private:
     }
 
     [[nodiscard]] std::string view() const { return player_.game().level().label(); }
+
+    [[nodiscard]] bool viewHasCamera() const {
+        const Scene* scene = player_.scene();
+        if (!scene) {
+            return false;
+        }
+        const auto& views = scene->rules().views;
+        const auto shown = std::ranges::find(views, scene->view(), &View::label);
+        return shown != views.end() && shown->camera;
+    }
 
     void tap(const std::string& command) {
         screen_.idleUntil(Clock::now() + thinkingTime);
@@ -115,15 +128,28 @@ private:
 
     /// In real time, a refresh at a time, timing each frame in which something is in motion.
     void pass(std::chrono::milliseconds span) {
+        bool gliding = false;
         for (; span > 0ms; span -= refreshPeriod) {
             const auto start = Clock::now();
             player_.wait(std::min(span, refreshPeriod));
             const bool presented = !screen_.draw().changed.empty();
             const Milliseconds cost = Clock::now() - start;
-            if (presented && std::ranges::any_of(player_.stage().drawList(), &DrawItem::moving)) {
+            const bool moving = std::ranges::any_of(player_.stage().drawList(), &DrawItem::moving);
+            if (presented && moving) {
                 frames.push_back(cost.count());
                 if (verbose_ && cost > 2500us) {
                     std::cerr << "a frame of " << view() << ": " << cost.count() << " ms\n";
+                }
+            }
+            if (viewHasCamera() && presented && moving) {
+                zoomFrames.push_back(cost.count());
+                gliding = true;
+            } else if (gliding && !moving) {
+                gliding = false;
+                const auto rest = screen_.awaitSharp(start);
+                zoomSharp.push_back(rest.sharp.count());
+                if (verbose_) {
+                    std::cerr << "the camera of " << view() << " at rest, sharp in " << zoomSharp.back() << " ms\n";
                 }
             }
             screen_.idleUntil(start + refreshPeriod);
@@ -167,6 +193,12 @@ void measure(const std::vector<std::string>& walkthroughs, bool verbose) {
     print("view_change_ratio", percentile99(run.complete) / fromNothing);
     print("sharp_ratio", percentile99(run.sharp) / fromNothing);
     print("frame_ratio", percentile99(run.frames) / blend);
+    if (!run.zoomFrames.empty()) {
+        print("zoom_frame_ratio", percentile99(run.zoomFrames) / blend);
+    }
+    if (!run.zoomSharp.empty()) {
+        print("zoom_sharp_ratio", percentile99(run.zoomSharp) / fromNothing);
+    }
     print("idle_frames", idleFrames);
     print("peak_mib", peak);
     print("growth_mib", growth);

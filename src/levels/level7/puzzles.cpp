@@ -13,13 +13,10 @@ std::vector<PuzzleRow> puzzles() {
             {Wait{300ms}, SetFlag{clockSet}, Disarm{}, CallHook{clockSpent}, Send{"clocker", 2}, Advert{}}},
         {"puzzlegmatch", RightTiles{.right = 9, .tiles = 25}, {300ms}, {tilesClueSeen},
             {Disarm{}, Advert{}, Wait{200ms}, SetFlag{rightTilesLit}, CallHook{rightTilesSpent}, Send{"greencup", 2}}},
-        {"puzzlegswap", TileSwap{.prefix = "s", .answer = {7, 8,        9,        10,
-                                                           6, anyFrame, anyFrame, anyFrame,
-                                                           5, anyFrame, anyFrame, anyFrame,
-                                                           4, 1,        2,        3}, .frozenUntilGate = true},
+        {"puzzlegswap", TileSwap{.prefix = "s", .answer = tilePicture, .frozenUntilGate = true},
             {0ms}, {swapClueSeen},
-            {StoreLayout{swappedTiles, {6, 7, 8, 10, 11, 12}}, Disarm{}, Advert{}, Wait{300ms},
-             SetFlag{tilesSwapped}, CallHook{swapSpent}, GotoView{behindSwap}}},
+            {StoreLayout{swappedTiles, freeTiles}, Disarm{}, Advert{}, Wait{300ms},
+             SetFlag{tilesSwapped}, CallHook{swapSpent}, GotoView{tileCupboard}}},
     };
     // clang-format on
 }
