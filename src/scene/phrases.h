@@ -98,7 +98,7 @@ extern const Phrase blockerOn;
 extern const Phrase blockerOff;
 extern const Phrase showBackButton;
 extern const Phrase hideBackButton;
-/// Glides the view's camera back, if it is close.
+/// Glides the view's camera back, if it is close; if it is already back, it comes to rest again.
 extern const Phrase zoomOut;
 
 // The strip

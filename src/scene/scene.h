@@ -41,7 +41,8 @@ public:
     void expectView(std::string_view label) override;
     /// Keeps the player from interrupting an animation, in the family's way.
     void setBlocker(bool up);
-    /// Glides the camera of the view back, as its back button does while it is close.
+    /// Glides the camera of the view back, as its back button does while it is close; a camera already back comes to
+    /// rest again.
     void zoomOut();
 
     // Items
@@ -83,6 +84,7 @@ private:
         Placement rest;     ///< Where the picture was as the view was entered.
         bool close = false; ///< It is gliding or has glided closer.
         TimerId arrival{};
+        bool arriving = false; ///< Gliding closer, behind the blocker, until the glide arrives.
     };
 
     // Views

@@ -144,6 +144,7 @@ void Scene::glideTo(const Camera& camera, int hotspot) {
     const Clip picture = clip(camera.picture);
     const Placement close = closeLook(camera, level_.child(camera.hotspotPrefix, hotspot), hotspot);
     camera_.close = true;
+    camera_.arriving = true;
     clip(camera.backButton).hide();
     if (const auto tap = camera.onTap.find(hotspot); tap != camera.onTap.end()) {
         run(tap->second, level_);
@@ -158,6 +159,7 @@ void Scene::glideTo(const Camera& camera, int hotspot) {
         level_.child(camera.hotspotPrefix, number).hide();
     }
     camera_.arrival = picture.after(camera.glideIn, [this, &camera, hotspot] {
+        camera_.arriving = false;
         setBlocker(false);
         clip(camera.backButton).show();
         if (const auto arrival = camera.onArrival.find(hotspot); arrival != camera.onArrival.end()) {
@@ -169,6 +171,10 @@ void Scene::glideTo(const Camera& camera, int hotspot) {
 void Scene::glideBack(const Camera& camera) {
     const Clip picture = clip(camera.picture);
     picture.cancel(camera_.arrival);
+    // A glide closer that a prop turns back before it arrives lets go of the blocker it raised.
+    if (std::exchange(camera_.arriving, false)) {
+        setBlocker(false);
+    }
     clip(camera.backButton).hide();
     picture.tween({.duration = camera.glideOut,
                    .x = camera_.rest.position.x,
@@ -190,8 +196,16 @@ void Scene::cameraAtRest(const Camera& camera) {
 }
 
 void Scene::zoomOut() {
-    if (const View* current = shownView(); current && current->camera && camera_.close) {
+    const View* current = shownView();
+    if (!current || !current->camera) {
+        return;
+    }
+    // A camera that is already back comes to rest again, as at the end of a glide: whatever raised the blocker since
+    // its glide ended is let go, and the view's hotspots are offered again.
+    if (camera_.close) {
         glideBack(*current->camera);
+    } else {
+        cameraAtRest(*current->camera);
     }
 }
 

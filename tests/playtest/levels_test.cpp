@@ -27,6 +27,16 @@ void play(Player& player, const std::string& opening, const std::string& command
     run(player, commands);
 }
 
+/// Plays a walkthrough up to the first line that reads so, leaving that line and the rest unplayed.
+void playUpTo(Player& player, const std::string& walkthrough, const std::string& stop) {
+    std::ifstream file(sourceFolder / "tests/walkthroughs" / walkthrough);
+    std::string before;
+    for (std::string line; std::getline(file, line) && line != stop;) {
+        before += line + '\n';
+    }
+    run(player, before);
+}
+
 bool flagSet(const Player& player, const std::string& flag) {
     const Json flags = stateOf(player)["flags"];
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
@@ -122,6 +132,17 @@ TEST(PostOffice, TheClockCardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
     play(player, "level7-before-the-clock.txt", drags + "select 13\nwait 800\ntap close4\nwait 600\n");
     ASSERT_TRUE(flagSet(player, "openclock"));
     expectGoneFromTheStrip(player, Item{13}, {});
+}
+
+TEST(MinersVillage, TheGearTurnedAsTheCameraGlidesBackLeavesTheSquareFree) {
+    Player player({gameAssets});
+    // The player backs away from the house and, as the picture glides back, turns the gear that is still in reach.
+    // Its steps raise the blocker after the glide has ended; the zoom-out it asks for must still let the square go.
+    playUpTo(player, "level9.txt", "tap gear");
+    run(player, "tap pback_btn\nwait 300\ntap gear\nwait 1500\n");
+    ASSERT_TRUE(flagSet(player, "ph7"));
+    run(player, "tap hit4\nwait 1100\n");
+    EXPECT_EQ(stateOf(player)["view"], "s1");
 }
 
 } // namespace
