@@ -9,12 +9,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// What each of the three-part targets takes, in the order of its numbers.
-constexpr std::array plugs{firstPlug, secondPlug, thirdPlug};
-constexpr std::array giftThings{giftDoll, giftRibbon, giftBell};
-constexpr std::array lockKeys{firstLockKey, secondLockKey, thirdLockKey};
-constexpr std::array bearEyes{firstBearEye, secondBearEye, thirdBearEye};
-
 /// An item fits a target only in the target's own view, while the target still shows that frame.
 Condition ready(std::string_view view, const std::string& target, int frameShown, Flag done) {
     return showing(view) && atFrame(target, frameShown) && !done;
@@ -115,17 +109,27 @@ std::vector<View> views() {
     };
 }
 
-/// One of three things goes into its own place; the last to go in completes them, a moment later.
-template <std::size_t N>
-void addThree(std::vector<UseRule>& uses, const std::array<Item, N>& items, const Three& targets, const Condition& gate,
-              Flag firstIn, const std::string& holder, const Phrase& completion, int advertWith = -1) {
+/// Three things, each into its own place in a holder; the last to go in completes them a moment later.
+struct Combination {
+    std::array<Item, 3> items;
+    const Three& places;
+    Condition gate;
+    Flag firstIn;
+    std::string holder;
+    Phrase completed;
+    std::optional<int> advertWith{}; ///< The one of the three whose use asks for an advert.
+};
+
+void addUses(std::vector<UseRule>& uses, const Combination& combination) {
     for (int i = 0; i < 3; ++i) {
-        Script effects{set(firstIn + i), removeItem(items.at(i)), after(100ms, {completion}),
-                       send(holder + '.' + std::string(targets.at(i).name), 2)};
-        if (i == advertWith) {
+        const Item item = combination.items.at(i);
+        const Target place = combination.places.at(i);
+        Script effects{set(combination.firstIn + i), removeItem(item), after(100ms, {combination.completed}),
+                       send(combination.holder + '.' + std::string(place.name), 2)};
+        if (combination.advertWith == i) {
             effects.push_back(advert);
         }
-        uses.push_back({items.at(i), targets.at(i), gate && !(firstIn + i), std::move(effects)});
+        uses.push_back({item, place, combination.gate && !(combination.firstIn + i), std::move(effects)});
     }
 }
 
@@ -191,18 +195,36 @@ std::vector<UseRule> uses() {
          atFrame("pan4_mc.sack_mc", 1) && !sackCut,
          {set(sackCut), removeItem(sackKnife), send("pan4_mc.sack_mc", 2), advert}},
     };
-    addThree(uses, plugs, sockets, showing(socketBox), firstPlugIn, "tbox_mc",
-             once(socketsLit, allSet(firstPlugIn, 3), {send("tbox_mc", 2), advert}));
-    addThree(uses, giftThings, giftSlots, giftCardRead && showing(giftClose), firstGiftSlotFilled, "pgift_mc",
-             once(giftComplete, allSet(firstGiftSlotFilled, 3),
-                  {after(100ms, {removeItem(giftCard)}), send("pgift_mc.pgift2_mc", 2), advert}),
-             2);
-    addThree(uses, lockKeys, boxLocks, boxCardRead, firstBoxLockOpen, "pan1_mc.rbox_mc",
-             once(redBoxOpen, allSet(firstBoxLockOpen, 3),
-                  {after(100ms, {removeItem(boxCard)}), send("pan1_mc.rbox_mc", 2), advert}),
-             0);
-    addThree(uses, bearEyes, bearSlots, {}, firstEyeIn, "pan2_mc.tbear_mc",
-             once(bearOpen, allSet(firstEyeIn, 3), {send("pan2_mc.tbear_mc", 2), advert}));
+    addUses(uses, {.items = {firstPlug, secondPlug, thirdPlug},
+                   .places = sockets,
+                   .gate = showing(socketBox),
+                   .firstIn = firstPlugIn,
+                   .holder = "tbox_mc",
+                   .completed = once(socketsLit, allSet(firstPlugIn, 3), {send("tbox_mc", 2), advert})});
+    // The gift's card shows what goes where; once the gift is whole, the card is no longer needed.
+    addUses(uses, {.items = {giftDoll, giftRibbon, giftBell},
+                   .places = giftSlots,
+                   .gate = giftCardRead && showing(giftClose),
+                   .firstIn = firstGiftSlotFilled,
+                   .holder = "pgift_mc",
+                   .completed = once(giftComplete, allSet(firstGiftSlotFilled, 3),
+                                     {after(100ms, {removeItem(giftCard)}), send("pgift_mc.pgift2_mc", 2), advert}),
+                   .advertWith = 2});
+    // The same for the red box's card and the box's three locks.
+    addUses(uses, {.items = {firstLockKey, secondLockKey, thirdLockKey},
+                   .places = boxLocks,
+                   .gate = boxCardRead,
+                   .firstIn = firstBoxLockOpen,
+                   .holder = "pan1_mc.rbox_mc",
+                   .completed = once(redBoxOpen, allSet(firstBoxLockOpen, 3),
+                                     {after(100ms, {removeItem(boxCard)}), send("pan1_mc.rbox_mc", 2), advert}),
+                   .advertWith = 0});
+    addUses(uses, {.items = {firstBearEye, secondBearEye, thirdBearEye},
+                   .places = bearSlots,
+                   .gate = {},
+                   .firstIn = firstEyeIn,
+                   .holder = "pan2_mc.tbear_mc",
+                   .completed = once(bearOpen, allSet(firstEyeIn, 3), {send("pan2_mc.tbear_mc", 2), advert})});
     return uses;
 }
 
