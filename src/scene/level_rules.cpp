@@ -72,6 +72,7 @@ Mentions LevelRules::mentions() const {
         mentions.insert(mentions.end(), {{Kind::Icon, {}, idOf(panel.item)},
                                          child(panel.clip),
                                          child(std::string(panel.clip) + '.' + std::string(panel.closeButton))});
+        add(mentions, panel.onOpen);
         add(mentions, panel.onClose);
         addMentions(mentions, panel.opens.mentions());
         if (panel.leavesWhen) {

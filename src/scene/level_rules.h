@@ -54,6 +54,8 @@ struct Panel {
     Condition opens{};
     /// Once this holds, closing the panel takes the item out of the strip: it was a container, now emptied.
     std::optional<Condition> leavesWhen{};
+    /// Runs as it opens: what it shows has been seen.
+    Script onOpen{};
 };
 
 /// Items whose order of pick-up is a lock's answer. Each stands for a symbol; as it is taken, its icon may turn to a

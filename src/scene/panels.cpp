@@ -6,6 +6,7 @@ namespace kelvaro {
 
 void Scene::openPanel(const Panel& panel) {
     openPanel_ = &panel;
+    run(panel.onOpen, level_);
     host_.ophide().show();
     clip(family().panels.blocker).show();
     strip_.icon(panel.item).hide();
