@@ -93,7 +93,11 @@ void Explorer::fidget() {
 std::vector<Explorer::Choice> Explorer::choices() {
     const Reach reach(player_.stage());
     std::vector<Choice> choices;
+    place_.clear();
     for (const Clip& clip : reach.clips()) {
+        if (clip.wired() && !inStrip(clip)) {
+            place_ += ' ' + clip.path();
+        }
         const Point at = pointIn(reach.box(clip));
         if (clip.wired() && reach.hit(at) == clip && !leavesTheLevel(clip)) {
             choices.push_back({clip, at});

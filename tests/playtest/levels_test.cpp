@@ -145,5 +145,15 @@ TEST(MinersVillage, TheGearTurnedAsTheCameraGlidesBackLeavesTheSquareFree) {
     EXPECT_EQ(stateOf(player)["view"], "s1");
 }
 
+TEST(MinersVillage, AGlideCloserThatTheLampTurnsBackLeavesTheSquareFree) {
+    Player player({gameAssets});
+    // The lamp is lit as the picture glides back; once at rest, the player sets off towards another close look, and the
+    // lamp's zoom-out turns that glide back before it arrives.
+    playUpTo(player, "level9.txt", "tap litt");
+    run(player, "tap pback_btn\nwait 300\ntap litt\nwait 250\ntap hit2\nwait 2500\n");
+    ASSERT_TRUE(flagSet(player, "ph6"));
+    EXPECT_TRUE(player.canTap("hit2"));
+}
+
 } // namespace
 } // namespace kelvaro::playtest
