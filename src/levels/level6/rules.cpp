@@ -46,12 +46,18 @@ Phrase restoreClockAndTable() {
     return onLevel({when(clockSet, {send("clocker", 2), send("table", 2)}), when(bellRung, {send("table", 4)})});
 }
 
+/// What lies loose in the room is seen from the views around it too, and is gone from all of them once taken.
+Script takenEverywhere() {
+    return {
+        pictureOfPiece(buttons, 4), pictureOfPiece(buttons, 5), pictureOfPiece(buttons, 7),
+        pictureOfPiece(buttons, 9), pictureOf(windingKey),      pictureOf(notebook),
+    };
+}
+
 Script windowEndEntry() {
     return {
         zoomTable("hitj", {benchEnd, windowToy, "s17", "s18", tree}),
         restore("wintoy", {{cloudAside, 2}, {moonInTheSky, 6}}),
-        pictureOfPiece(buttons, 4),
-        pictureOfPiece(buttons, 5),
         restore("treebut", {{walnutOpened, 2}}),
     };
 }
@@ -61,10 +67,6 @@ Script benchEndEntry() {
         zoomTable("hit", {childsDrawing, villageMap, toolRack, tallCupboard, clockAndTable, cuckooClock, stove,
                           benchCupboard, "s20", books, "s22", yellowCabinet, backDoor, coatByTheDoor}),
         restore("drawframe", {{mapSwungOpen, 2}}),
-        pictureOf(windingKey),
-        pictureOfPiece(buttons, 9),
-        pictureOfPiece(buttons, 7),
-        pictureOf(notebook),
         restore("cupboard1", {{numberLockOpen, 2}, {cardsMatched, 3}}),
         restoreClockAndTable(),
         when(bellRung, {send("clocker", 3)}),
@@ -197,7 +199,7 @@ LevelRules rules() {
         .strip = stripD,
         .itemCount = 13,
         .views = views(),
-        .restore = {},
+        .restore = takenEverywhere(),
         .uses = uses(),
         .panels = panels(),
         .hooks = {{numberLockSpent, hook({"fr1"}, numberLockOpen, slip)},
