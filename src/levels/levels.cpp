@@ -25,7 +25,7 @@ const std::vector<LevelContent>& builtInContent() {
         {"level7", familyF3, level7::rules, level7::puzzles()},
         {"level8", familyF3, level8::rules, level8::puzzles()},
         {"level9", familyF3, level9::rules, level9::puzzles()},
-        {"level10", familyF4, {}, level10::puzzles()},
+        {"level10", familyF4, level10::rules, level10::puzzles()},
     };
     return content;
 }

@@ -93,11 +93,9 @@ void Explorer::fidget() {
 std::vector<Explorer::Choice> Explorer::choices() {
     const Reach reach(player_.stage());
     std::vector<Choice> choices;
-    place_.clear();
+    inReach_ = 0;
     for (const Clip& clip : reach.clips()) {
-        if (clip.wired() && !inStrip(clip)) {
-            place_ += ' ' + clip.path();
-        }
+        inReach_ += clip.wired() && !inStrip(clip) ? 1 : 0;
         const Point at = pointIn(reach.box(clip));
         if (clip.wired() && reach.hit(at) == clip && !leavesTheLevel(clip)) {
             choices.push_back({clip, at});

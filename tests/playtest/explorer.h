@@ -36,16 +36,19 @@ private:
     [[nodiscard]] bool inLevel(const Clip& clip) const;
     [[nodiscard]] bool inStrip(const Clip& clip) const;
     [[nodiscard]] bool isPickUp(const Clip& clip) const;
-    [[nodiscard]] std::string keyOf(const Clip& clip) const { return scene().view() + place_ + ' ' + clip.path(); }
+    [[nodiscard]] std::string keyOf(const Clip& clip) const {
+        return scene().view() + ' ' + std::to_string(inReach_) + ' ' + clip.path();
+    }
     [[nodiscard]] bool chance(double probability) { return random_.next() < probability; }
     [[nodiscard]] int below(int limit) { return static_cast<int>(random_.next() * limit); }
     [[nodiscard]] Point pointIn(const Rect& box);
 
     Player& player_;
     Random random_;
-    /// What else is in reach, beside the strip: one clip seen from two places counts as two, as a back button does
-    /// under a camera that has glided close and one that has come to rest.
-    std::string place_;
+    /// How much else is in reach, beside the strip: one clip seen from a close look and from a whole view counts as
+    /// two, as a back button does under a camera that has glided close and one that has come to rest. A book's
+    /// pages, each with its own corner, stay one place.
+    int inReach_ = 0;
     std::map<std::string, int> taps_; ///< Since the last progress.
     std::map<std::pair<std::string, Item>, int> itemTries_;
     Time lastChoice_; ///< When there last was something to tap.

@@ -155,5 +155,87 @@ TEST(MinersVillage, AGlideCloserThatTheLampTurnsBackLeavesTheSquareFree) {
     EXPECT_TRUE(player.canTap("hit2"));
 }
 
+/// The gift's card and the red box's card are taken away 100 ms after the step that they unlock, which may fall while
+/// their panel is open again.
+TEST(Level10, ACardTakenAwayWhileItsPanelIsOpenDoesNotComeBack) {
+    struct Case {
+        const char* opening;
+        const char* commands;
+        const char* unlocked;
+        Item card;
+    };
+    const Case cases[]{
+        {"level10-before-the-gift.txt", "select 20\ntap g3\nselect 14\nwait 300\ntap close_mc\n", "a27", Item{14}},
+        {"level10-before-the-balloon.txt",
+         "select 21\ntap close3_mc\nselect 17\nselect 10\ntap jj1\nselect 13\ntap jj2\nselect 15\ntap jj3\n"
+         "tap close1_mc\nselect 21\nwait 300\ntap close3_mc\n",
+         "a9", Item{21}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.unlocked);
+        Player player({gameAssets});
+        play(player, test.opening, test.commands);
+        ASSERT_TRUE(flagSet(player, test.unlocked));
+        const Scene& scene = *player.scene();
+        EXPECT_EQ(scene.strip().slotOf(test.card), 0);
+        EXPECT_FALSE(scene.strip().icon(test.card).visible());
+        EXPECT_FALSE(scene.panelOpen());
+    }
+}
+
+TEST(Level10, APanelOpenedWhileTheBalloonRisesKeepsItsBlockerOnTheLanding) {
+    Player player({gameAssets});
+    play(player, "level10-before-the-balloon.txt", "select 6\ntap balon_mc\nwait 300\nselect 16\nwait 1300\n");
+    const Scene& scene = *player.scene();
+    ASSERT_EQ(scene.view(), "ss27");
+    EXPECT_TRUE(scene.panelOpen());
+    EXPECT_TRUE(scene.clip("stop_mc").visible());
+    EXPECT_FALSE(player.canTap("thinks24")) << "the landing lies under the open panel";
+    player.tap("close2_mc");
+    EXPECT_FALSE(scene.clip("stop_mc").visible());
+    EXPECT_TRUE(player.canTap("thinks24"));
+}
+
+TEST(Level10, TheDrawerLockSetBeforeTheTreeIsCrownedOpensNothingUntilItIsSeenAgain) {
+    Player player({gameAssets});
+    play(player, "level10-before-the-balloon.txt", "tap back_btn\ntap hit12\ntap n2\ntap n3\ntap n3\nwait 200\n");
+    const Scene& scene = *player.scene();
+    EXPECT_EQ(player.game().status().interstitials, 1) << "it asks for its advert all the same";
+    EXPECT_FALSE(flagSet(player, "a20"));
+    EXPECT_FALSE(player.canTap("n1")) << "its dials no longer turn";
+
+    // Once the tree has its star, the lock is set again and opens.
+    std::istringstream again("tap back_btn\ntap next_btn\ntap hit24\nselect 19\ntap ctree_mc\ntap back_btn\n"
+                             "tap prev_btn\ntap hit12\ntap n2\ntap n3\ntap n3\nwait 200\ntap thinks9\n");
+    std::ostringstream output;
+    Interpreter(player, output).run(again);
+    EXPECT_TRUE(flagSet(player, "a20"));
+    EXPECT_EQ(player.game().status().interstitials, 3);
+    EXPECT_NE(scene.strip().slotOf(Item{9}), 0);
+}
+
+TEST(Level10, TheSelectionStaysAfterAUseAndNothingChangesAfterAMiss) {
+    Player player({gameAssets});
+    play(player, "level10-before-the-balloon.txt", "tap back_btn\ntap hit2\nselect 12\ntap s1\n");
+    const Scene& scene = *player.scene();
+    const Clip firstSocket = scene.clip("tbox_mc.s1");
+    const Json flagsBefore = stateOf(player)["flags"];
+    EXPECT_EQ(scene.selected(), Item{12}) << "the second plug does not fit the first socket";
+    EXPECT_TRUE(scene.strip().icon(Item{12}).glowing());
+    EXPECT_EQ(firstSocket.frame(), 1);
+
+    ASSERT_TRUE(player.select(Item{18}));
+    player.tap("s1");
+    EXPECT_TRUE(flagSet(player, "a14"));
+    EXPECT_EQ(firstSocket.frame(), 2);
+    EXPECT_EQ(scene.selected(), Item{18});
+    EXPECT_FALSE(scene.strip().icon(Item{12}).glowing() || scene.strip().icon(Item{18}).glowing());
+    EXPECT_EQ(scene.strip().slotOf(Item{18}), 0);
+    const Json flagsAfter = stateOf(player)["flags"];
+    player.tap("s1");
+    EXPECT_EQ(stateOf(player)["flags"], flagsAfter);
+    EXPECT_NE(flagsAfter, flagsBefore);
+}
+
 } // namespace
 } // namespace kelvaro::playtest
