@@ -1,7 +1,7 @@
 #pragma once
 
+#include "display/stage.h"
 #include "host/level_host.h"
-#include "platform/display/stage.h"
 #include "platform/services.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/draw_list.h"
-#include "platform/display/scheduler.h"
+#include "display/draw_list.h"
+#include "display/scheduler.h"
 #include "scene/family.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/scheduler.h"
+#include "display/scheduler.h"
 #include "scene/cast.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/geometry.h"
-#include "platform/display/scheduler.h"
+#include "display/geometry.h"
+#include "display/scheduler.h"
 
 #include <string_view>
 #include <vector>

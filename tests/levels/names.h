@@ -1,7 +1,7 @@
 #pragma once
 
+#include "display/symbol.h"
 #include "levels/levels.h"
-#include "platform/display/symbol.h"
 
 namespace kelvaro {
 

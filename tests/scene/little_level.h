@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 #include "scene/phrases.h"
 #include "scene/scene.h"
 

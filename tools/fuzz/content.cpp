@@ -1,7 +1,7 @@
 // Whatever a download holds, it is refused, or can be tapped and looked at for a while, and everything that it shows
 // is drawn quickly and without a word from the drawing library.
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 #include "platform/drawing/svg_drawings.h"
 #include "platform/lua/scripted_level.h"
 #include "platform/render/raster.h"

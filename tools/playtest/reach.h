@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 
 namespace kelvaro::playtest {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/symbol.h"
+#include "display/symbol.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/symbol.h"
+#include "display/symbol.h"
 
 // The little languages inside attribute values. Each parser throws `std::invalid_argument` at a mistake.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/geometry.h"
+#include "display/geometry.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/draw_list.h"
+#include "display/draw_list.h"
 #include "platform/render/cairo_handles.h"
 
 // The only code that calls librsvg. It shares nothing, so any number of threads may run it.

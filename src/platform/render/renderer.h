@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 #include "platform/render/bands.h"
 #include "platform/render/raster_cache.h"
 

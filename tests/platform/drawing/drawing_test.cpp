@@ -1,5 +1,5 @@
+#include "display/stage.h"
 #include "fixture_drawing.h"
-#include "platform/display/stage.h"
 
 #include <gmock/gmock.h>
 

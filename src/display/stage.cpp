@@ -1,7 +1,7 @@
-#include "platform/display/stage.h"
+#include "display/stage.h"
 
-#include "platform/display/node.h"
-#include "platform/display/traversal.h"
+#include "display/node.h"
+#include "display/traversal.h"
 
 #include <algorithm>
 #include <cmath>

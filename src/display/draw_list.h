@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/geometry.h"
-#include "platform/display/picture.h"
+#include "display/geometry.h"
+#include "display/picture.h"
 
 #include <cstdint>
 #include <optional>

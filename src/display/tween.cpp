@@ -1,4 +1,4 @@
-#include "platform/display/tween.h"
+#include "display/tween.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/display/draw_list.h"
-#include "platform/display/symbol.h"
-#include "platform/display/tween.h"
+#include "display/draw_list.h"
+#include "display/symbol.h"
+#include "display/tween.h"
 
 namespace kelvaro {
 

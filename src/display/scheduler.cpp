@@ -1,4 +1,4 @@
-#include "platform/display/scheduler.h"
+#include "display/scheduler.h"
 
 #include <algorithm>
 

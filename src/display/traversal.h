@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/node.h"
+#include "display/node.h"
 
 // Reading the tree of nodes: where things are, what can be tapped and what is to be painted.
 

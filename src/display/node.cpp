@@ -1,6 +1,6 @@
-#include "platform/display/node.h"
+#include "display/node.h"
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 
 #include <algorithm>
 #include <utility>

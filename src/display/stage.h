@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 
 #include <list>
 

@@ -1,4 +1,4 @@
-#include "platform/display/picture.h"
+#include "display/picture.h"
 
 #include <functional>
 

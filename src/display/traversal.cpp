@@ -1,4 +1,4 @@
-#include "platform/display/traversal.h"
+#include "display/traversal.h"
 
 #include <algorithm>
 

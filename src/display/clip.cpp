@@ -1,8 +1,8 @@
-#include "platform/display/clip.h"
+#include "display/clip.h"
 
-#include "platform/display/node.h"
-#include "platform/display/stage.h"
-#include "platform/display/traversal.h"
+#include "display/node.h"
+#include "display/stage.h"
+#include "display/traversal.h"
 
 #include <algorithm>
 #include <cmath>

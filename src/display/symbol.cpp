@@ -1,4 +1,4 @@
-#include "platform/display/symbol.h"
+#include "display/symbol.h"
 
 #include <algorithm>
 #include <cmath>

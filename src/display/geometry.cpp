@@ -1,4 +1,4 @@
-#include "platform/display/geometry.h"
+#include "display/geometry.h"
 
 #include <algorithm>
 #include <cmath>
