@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
-#include "platform/random.h"
+#include "display/random.h"
 
 namespace kelvaro {
 

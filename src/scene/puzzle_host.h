@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
-#include "platform/random.h"
+#include "display/random.h"
 #include "scene/family.h"
 #include "scene/level_state.h"
 
