@@ -1,7 +1,6 @@
 #pragma once
 
 #include "display/stage.h"
-#include "host/level_host.h"
 #include "platform/services.h"
 
 #include <filesystem>

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <random>
 
 namespace kelvaro {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/level_host.h"
+#include "host/level_class.h"
 #include "puzzles/table.h"
 #include "scene/level_rules.h"
 

@@ -1,5 +1,7 @@
 #include "scene/scene.h"
 
+#include "host/pages.h"
+
 #include <algorithm>
 #include <utility>
 

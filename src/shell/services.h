@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/level_host.h"
+#include "display/random.h"
+#include "host/level_class.h"
+#include "host/script_runner.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 

@@ -1,5 +1,6 @@
 #include "shell/shell.h"
 
+#include "host/pages.h"
 #include "shell/exit_panel.h"
 #include "shell/level_pager.h"
 #include "shell/more_games.h"

@@ -1,5 +1,7 @@
 #include "platform/lua/bindings.h"
 
+#include "host/pages.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -186,8 +188,7 @@ template <void (LevelHost::*saving)()> void save(lua_State* state, LevelHost& ho
 
 void gotoPage(lua_State* state, LevelHost& host) {
     const std::string page = text(state, 1);
-    const std::array known{pages::title, pages::levelSelect, pages::game, pages::levelComplete, pages::finalResults};
-    luaL_argcheck(state, std::ranges::count(known, page) > 0, 1, "no such page");
+    luaL_argcheck(state, pages::isDestination(page), 1, "no such page");
     host.gotoPage(page);
     Sandbox::of(state).forgiveTime();
 }
