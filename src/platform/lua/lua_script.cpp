@@ -1,4 +1,4 @@
-#include "platform/lua/scripted_level.h"
+#include "platform/lua/lua_script.h"
 
 #include "platform/lua/bindings.h"
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-namespace kelvaro {
+namespace kelvaro::lua {
 
 namespace {
 
@@ -114,43 +114,21 @@ std::set<std::string, std::less<>> topLevelFunctions(std::string_view script) {
     return functions;
 }
 
-/// A clip that holds until it is moved, and tells of each frame that it enters.
-class ReportingClip : public Behaviour {
+/// A class is the global function of its name, which is called with the clip and its frame.
+class LuaScript : public LevelScript {
 public:
-    ReportingClip(const Clip& clip, std::function<void(int)> onFrame) : onFrame_(std::move(onFrame)) { clip.hold(); }
-    void enterFrame(int frame) override { onFrame_(frame); }
+    LuaScript(const Clip& level, LevelHost& host, std::string source, std::function<void(const std::string&)> fail)
+        : level_(level), host_(host), source_(std::move(source)), classes_(topLevelFunctions(source_)),
+          sandbox_(std::make_shared<Sandbox>(std::move(fail))) {}
 
-private:
-    std::function<void(int)> onFrame_;
-};
+    [[nodiscard]] bool defines(std::string_view className) const override { return classes_.contains(className); }
 
-class LuaLevel : public ReportingClip {
-public:
-    LuaLevel(const Clip& level, LevelHost& host, std::string script, std::function<void(const std::string&)> fail)
-        : ReportingClip(level, [this](int frame) { runFrameScript(level_, frame); }), level_(level), host_(host),
-          script_(std::move(script)), classes_(topLevelFunctions(script_)),
-          sandbox_(std::make_shared<lua::Sandbox>(std::move(fail))) {
-        level.every(std::chrono::seconds(1), [this] { sandbox_->refill(); });
-    }
-
-    /// Only the classes that the script defines can be found, so that a drawing is refused before it has run.
-    BehaviourFactory findClass(std::string_view className) override {
-        if (!classes_.contains(className)) {
-            return {};
-        }
-        return [this](const Clip& clip) {
-            return std::make_unique<ReportingClip>(clip, [this, clip](int frame) { runFrameScript(clip, frame); });
-        };
-    }
-
-private:
-    /// A class is the global function of its name, which is called with the clip and its frame.
-    void runFrameScript(const Clip& clip, int frame) {
+    void enterFrame(const Clip& clip, int frame) override {
         sandbox_->enter([&](lua_State* state) {
             if (!std::exchange(started_, true)) {
                 sandbox_->openLibraries();
-                lua::bind(state, level_, host_);
-                sandbox_->run(script_);
+                bind(state, level_, host_);
+                sandbox_->run(source_);
             }
             const std::string className = clip.className();
             if (className.empty()) {
@@ -159,28 +137,28 @@ private:
             if (lua_getglobal(state, className.c_str()) != LUA_TFUNCTION) {
                 luaL_error(state, "unknown class \"%s\"", className.c_str());
             }
-            lua::pushClip(state, clip);
+            pushClip(state, clip);
             lua_pushinteger(state, frame);
             lua_call(state, 2, 0);
         });
     }
 
+    void refill() override { sandbox_->refill(); }
+
+private:
     Clip level_;
     LevelHost& host_;
-    std::string script_;
+    std::string source_;
     std::set<std::string, std::less<>> classes_;
-    std::shared_ptr<lua::Sandbox> sandbox_;
+    std::shared_ptr<Sandbox> sandbox_;
     bool started_ = false;
 };
 
 } // namespace
 
-std::unique_ptr<Behaviour> runLuaLevel(const Clip& level, LevelHost& host, const std::string& script,
-                                       std::function<void(const std::string&)> fail) {
-    if (script.empty()) {
-        throw std::runtime_error("it has no script");
-    }
-    return std::make_unique<LuaLevel>(level, host, script, std::move(fail));
+std::unique_ptr<LevelScript> levelScript(const Clip& level, LevelHost& host, const std::string& source,
+                                         std::function<void(const std::string&)> fail) {
+    return std::make_unique<LuaScript>(level, host, source, std::move(fail));
 }
 
-} // namespace kelvaro
+} // namespace kelvaro::lua
