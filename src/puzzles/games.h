@@ -2,7 +2,6 @@
 
 #include "display/draw_list.h"
 #include "display/scheduler.h"
-#include "scene/family.h"
 
 #include <array>
 #include <string_view>

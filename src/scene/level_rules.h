@@ -3,6 +3,7 @@
 #include "scene/family.h"
 #include "scene/puzzle_host.h"
 #include "scene/script.h"
+#include "scene/strip_variant.h"
 
 namespace kelvaro {
 

@@ -2,7 +2,7 @@
 
 #include "display/clip.h"
 #include "display/random.h"
-#include "scene/family.h"
+#include "scene/gestures.h"
 #include "scene/level_state.h"
 
 namespace kelvaro {

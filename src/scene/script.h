@@ -2,7 +2,7 @@
 
 #include "display/clip.h"
 #include "scene/cast.h"
-#include "scene/family.h"
+#include "scene/gestures.h"
 
 namespace kelvaro {
 

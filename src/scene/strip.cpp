@@ -1,5 +1,7 @@
 #include "scene/strip.h"
 
+#include "scene/script.h"
+
 #include <algorithm>
 
 namespace kelvaro {

@@ -2,7 +2,8 @@
 
 #include "display/clip.h"
 #include "scene/cast.h"
-#include "scene/script.h"
+#include "scene/gestures.h"
+#include "scene/strip_variant.h"
 
 #include <array>
 
