@@ -1,5 +1,6 @@
 #include "display/clip.h"
 
+#include "display/drawings.h"
 #include "display/node.h"
 #include "display/stage.h"
 #include "display/traversal.h"

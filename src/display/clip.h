@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/draw_list.h"
-#include "display/symbol.h"
+#include "display/drawing.h"
 #include "display/tween.h"
 
 namespace kelvaro {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
+#include "display/symbol.h"
 
 #include <array>
 

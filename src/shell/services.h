@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/drawings.h"
 #include "display/random.h"
 #include "host/level_class.h"
 #include "host/script_runner.h"

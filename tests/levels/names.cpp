@@ -1,5 +1,6 @@
 #include "levels/names.h"
 
+#include "display/symbol.h"
 #include "scene/phrases.h"
 
 #include <algorithm>

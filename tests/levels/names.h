@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/symbol.h"
+#include "display/drawing.h"
 #include "levels/levels.h"
 
 namespace kelvaro {

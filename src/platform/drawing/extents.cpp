@@ -1,5 +1,6 @@
 #include "platform/drawing/extents.h"
 
+#include "display/drawings.h"
 #include "platform/drawing/svg_syntax.h"
 
 #include <algorithm>

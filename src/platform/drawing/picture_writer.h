@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/picture.h"
 #include "platform/drawing/svg_files.h"
 
 namespace kelvaro::svg {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/symbol.h"
+#include "display/drawings.h"
 
 #include <filesystem>
 

@@ -1,5 +1,7 @@
 #include "platform/drawing/svg_files.h"
 
+#include "display/drawings.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "display/symbol.h"
-
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kelvaro::svg {
 

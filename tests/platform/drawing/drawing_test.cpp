@@ -1,3 +1,4 @@
+#include "display/drawings.h"
 #include "display/stage.h"
 #include "fixture_drawing.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <bitset>
+
+namespace kelvaro {
+
+inline constexpr int maxFrames = 255;
+
+/// Bit n stands for frame n; frames count from 1.
+using FrameSet = std::bitset<maxFrames + 1>;
+
+[[nodiscard]] FrameSet frameRange(int first, int last);
+
+} // namespace kelvaro
