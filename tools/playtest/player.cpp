@@ -149,7 +149,7 @@ bool Player::select(Item item) {
         return false;
     }
     const Strip& strip = scene()->strip();
-    const int page = (slot - 1) / Strip::slotsPerPage;
+    const int page = (slot - 1) / slotsPerPage;
     for (int turns = std::abs(page - strip.page()); turns > 0; --turns) {
         if (!tapIfReachable(scene()->clip(strip.page() < page ? "next_inv" : "prev_inv"))) {
             return false;
