@@ -1,3 +1,5 @@
+// Builds the game from the adapters: settings, store, drawings, downloads, adverts and the shell on one stage.
+
 #include "app/game.h"
 
 #include "levels/levels.h"

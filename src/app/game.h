@@ -1,3 +1,5 @@
+// The whole game behind one class, for the window, the playtest tool and the tests alike.
+
 #pragma once
 
 #include "display/stage.h"

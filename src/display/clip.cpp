@@ -1,3 +1,5 @@
+// Clip, the weak handle to a node: every change skips a clip that is gone, and every question answers blank.
+
 #include "display/clip.h"
 
 #include "display/drawings.h"

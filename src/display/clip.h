@@ -1,3 +1,5 @@
+// Clip, the handle that rules hold on the stage's clips, and Behaviour, what a clip of a class does.
+
 #pragma once
 
 #include "display/draw_list.h"

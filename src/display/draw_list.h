@@ -1,3 +1,5 @@
+// What the stage hands the renderer: pictures, glows and lines in stage units, bottom first.
+
 #pragma once
 
 #include "display/geometry.h"

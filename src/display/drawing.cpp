@@ -1,3 +1,5 @@
+// The empty drawing, for clips that only hold others.
+
 #include "display/drawing.h"
 
 #include "display/symbol.h"

@@ -1,3 +1,5 @@
+// A drawing as the stage puts it up: its root symbol, its scripted and exported symbols, and a download's script.
+
 #pragma once
 
 #include <functional>

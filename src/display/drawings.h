@@ -1,3 +1,5 @@
+// Drawings, the interface through which the game loads its own drawings and parses those from outside.
+
 #pragma once
 
 #include "display/drawing.h"

@@ -1,3 +1,5 @@
+// Sets of frames from a range.
+
 #include "display/frames.h"
 
 namespace kelvaro {

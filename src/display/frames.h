@@ -1,3 +1,5 @@
+// FrameSet, the frames of a timeline on which a layer shows or takes taps, counted from 1.
+
 #pragma once
 
 #include <bitset>

@@ -1,3 +1,5 @@
+// Points, rectangles, polygons and matrices: containment, bounds, intersection and the transforms between spaces.
+
 #include "display/geometry.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The stage's geometry: points, rectangles, polygons, matrices and placements, in stage units.
+
 #pragma once
 
 #include <vector>

@@ -1,3 +1,5 @@
+// Key poses interpolated along a clip's frames, held at the ends, eased or cycled.
+
 #include "display/keys.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Key poses, the offset, turn, scale and alpha that a drawing gives a clip on some of its frames.
+
 #pragma once
 
 #include "display/frames.h"

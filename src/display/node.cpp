@@ -1,3 +1,5 @@
+// A node's timeline and lifetime: entering frames, making and dropping children, and attaching behaviours.
+
 #include "display/node.h"
 
 #include "display/stage.h"

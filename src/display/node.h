@@ -1,11 +1,11 @@
+// The inside of the display. Rules see only `Clip` and `Stage`.
+
 #pragma once
 
 #include "display/clip.h"
 #include "display/symbol.h"
 
 #include <array>
-
-// The inside of the display. Rules see only `Clip` and `Stage`.
 
 namespace kelvaro {
 

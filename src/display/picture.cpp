@@ -1,3 +1,5 @@
+// Text fields filled in as pictures, and the escaping of text for their markup.
+
 #include "display/picture.h"
 
 #include <functional>

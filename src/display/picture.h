@@ -1,3 +1,5 @@
+// Picture, a run of plain shapes drawn and cached as one, and TextField, a picture with a gap for a line of text.
+
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// Random, the game's one source of chance, the same on every machine for the same seed.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The timers of the stage, due in order and cancelled with their owner.
+
 #include "display/scheduler.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Time, actions and the scheduler that runs timers in the order they fall due.
+
 #pragma once
 
 #include <chrono>

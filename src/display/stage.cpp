@@ -1,3 +1,5 @@
+// The stage: the pointer to the topmost tap area, the clock to the timers and tweens, the tree to the draw list.
+
 #include "display/stage.h"
 
 #include "display/node.h"

@@ -1,3 +1,5 @@
+// Stage, the tree of clips with its clock and its pointer, which takes events and gives what to paint.
+
 #pragma once
 
 #include "display/clip.h"

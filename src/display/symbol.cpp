@@ -1,3 +1,5 @@
+// A symbol's labels and children, looked up by name.
+
 #include "display/symbol.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// What a drawing file says, in the form that the display plays it. docs/drawings.md gives the format.
+
 #pragma once
 
 #include "display/frames.h"
@@ -12,8 +14,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-// What a drawing file says, in the form that the display plays it. docs/drawings.md gives the format.
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// Walks over the nodes' current frames for positions, bounds, live tap areas and the draw list.
+
 #include "display/traversal.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
+// Reading the tree of nodes: where things are, what can be tapped and what is to be painted.
+
 #pragma once
 
 #include "display/node.h"
-
-// Reading the tree of nodes: where things are, what can be tapped and what is to be painted.
 
 namespace kelvaro {
 

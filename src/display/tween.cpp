@@ -1,3 +1,5 @@
+// How far a tween has got, eased or linear, and which tweens give way to a newer one.
+
 #include "display/tween.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Tween, a clip's properties taken from where they are to given values over a time, and back if it repeats.
+
 #pragma once
 
 #include "display/geometry.h"

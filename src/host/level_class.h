@@ -1,3 +1,5 @@
+// LevelClass, a built-in level's drawing and how to make its rules, and the registry of them by class name.
+
 #pragma once
 
 #include "display/clip.h"

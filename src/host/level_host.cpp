@@ -1,8 +1,9 @@
+// Where LevelHost's virtual table is made, which ties whatever implements it to this library.
+
 #include "host/level_host.h"
 
 namespace kelvaro {
 
-// Out of line, so that whatever hosts a level or stands in for the shell has to link this library.
 LevelHost::~LevelHost() = default;
 
 } // namespace kelvaro

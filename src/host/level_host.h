@@ -1,3 +1,5 @@
+// LevelHost, all that a level sees of the shell: its timer, score, saving, pages, adverts and options button.
+
 #pragma once
 
 #include "display/clip.h"

@@ -1,3 +1,5 @@
+// The pages that a level may leave for.
+
 #include "host/pages.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The labels of the shell's pages, which a level names when it leaves.
+
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// ScriptRunner, how the shell has a downloaded level's script run on its drawing.
+
 #pragma once
 
 #include "display/clip.h"

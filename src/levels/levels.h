@@ -1,3 +1,5 @@
+// The built-in levels: what is written of each, and those of them that can be played.
+
 #pragma once
 
 #include "host/level_class.h"

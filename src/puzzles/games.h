@@ -1,3 +1,5 @@
+// The families of puzzle, and what sets one member of a family apart from the next.
+
 #pragma once
 
 #include "display/draw_list.h"
@@ -8,8 +10,7 @@
 #include <variant>
 #include <vector>
 
-// The families of puzzle, and what sets one member of a family apart from the next. Pieces are child clips named by
-// a prefix and a number counted from 1; a piece's state is the frame that it shows.
+// Pieces are child clips named by a prefix and a number counted from 1; a piece's state is the frame that it shows.
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// A random order of the numbers in a range, as the boards deal their pieces.
+
 #pragma once
 
 #include "display/random.h"

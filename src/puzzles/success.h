@@ -1,3 +1,5 @@
+// The steps that a solved puzzle takes: disarm, advert, wait, gate, stored layout, flag, hook and the rest.
+
 #pragma once
 
 #include "display/scheduler.h"

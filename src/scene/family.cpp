@@ -1,3 +1,5 @@
+// The four families' tables of gestures, views, selection and panels.
+
 #include "scene/family.h"
 
 namespace kelvaro {

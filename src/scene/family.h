@@ -1,3 +1,5 @@
+// Everything in which the levels' handling differs, as tables. A level copies one and may change a value.
+
 #pragma once
 
 #include "display/geometry.h"
@@ -7,8 +9,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-// Everything in which the levels' handling differs, as tables. A level copies one and may change a value.
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// Gesture, press or click, and which of them each kind of child in a level takes.
+
 #pragma once
 
 namespace kelvaro {

@@ -1,3 +1,5 @@
+// LevelRules, a whole level as data: its views, cameras, uses, panels, order sets, hooks and frame tables.
+
 #pragma once
 
 #include "scene/family.h"

@@ -1,3 +1,5 @@
+// PuzzleHost, all that a puzzle clip sees of its level and, through it, of the shell.
+
 #pragma once
 
 #include "display/clip.h"

@@ -1,3 +1,5 @@
+// The scene's core: scripted clips, the blocker, taking items and pieces, order sets, hooks and the escape.
+
 #include "scene/scene.h"
 
 #include "host/pages.h"

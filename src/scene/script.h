@@ -1,3 +1,5 @@
+// The pieces that rules are made of: mentions, conditions, phrases, scripts and frame tables.
+
 #pragma once
 
 #include "display/clip.h"

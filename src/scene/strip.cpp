@@ -1,3 +1,5 @@
+// The strip of items along the right edge: slots, packing, pages and the glow of the selection.
+
 #include "scene/strip.h"
 
 #include "scene/script.h"

@@ -1,3 +1,5 @@
+// Strip, the thirty slots of items seen five at a time, with their icons and the page arrows.
+
 #pragma once
 
 #include "display/clip.h"

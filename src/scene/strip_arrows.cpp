@@ -1,3 +1,5 @@
+// When the strip's page arrows light or darken, at what alpha, and what it remembers of its pages.
+
 #include "scene/strip_arrows.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The strip's arrow rules as one function of the moment, the slots, the page, the variant and the remembered pages.
+
 #pragma once
 
 #include "scene/cast.h"

@@ -1,3 +1,5 @@
+// The four strips of the levels: their names in the drawings, probes, last pages and alphas.
+
 #include "scene/strip_variant.h"
 
 namespace kelvaro {

@@ -1,3 +1,5 @@
+// StripVariant, how one kind of level's strip is named and works out its page arrows.
+
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,5 @@
+// LevelScript, what a downloaded level asks of its script, whatever its language.
+
 #pragma once
 
 #include "display/clip.h"

@@ -1,3 +1,5 @@
+// A downloaded level on the stage: it holds its clips, refuses unknown classes and tells its script each frame.
+
 #include "scripted/scripted_level.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// The script runner for downloaded levels, given a maker of scripts in their language.
+
 #pragma once
 
 #include "host/level_host.h"

@@ -1,3 +1,5 @@
+// The question whether to leave the game, on the Escape key.
+
 #pragma once
 
 #include "display/clip.h"

@@ -1,3 +1,5 @@
+// Sets up the level select page's pager and buttons.
+
 #pragma once
 
 #include "display/clip.h"

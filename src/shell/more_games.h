@@ -1,3 +1,5 @@
+// MoreGamesPanel, the scrolling list of the maker's other games on the final results page.
+
 #pragma once
 
 #include "display/clip.h"

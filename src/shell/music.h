@@ -1,3 +1,5 @@
+// Music, the one loop of music and the buttons that mute it.
+
 #pragma once
 
 #include "display/clip.h"

@@ -1,3 +1,5 @@
+// ShellServices, what the game hands the shell to work with.
+
 #pragma once
 
 #include "display/drawings.h"

@@ -1,3 +1,5 @@
+// The shell's pages from splash to final results, the options panel, and what comes from outside.
+
 #include "shell/shell.h"
 
 #include "host/pages.h"

@@ -1,3 +1,5 @@
+// Visit, one visit of the game page, which brings the level and is its host.
+
 #pragma once
 
 #include "shell/adverts.h"

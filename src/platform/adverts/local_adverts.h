@@ -1,3 +1,5 @@
+// LocalAdverts, the ad network that loads after a moment and shows plain cards, for want of a real one.
+
 #pragma once
 
 #include "display/clip.h"

@@ -1,3 +1,5 @@
+// Turns a drawing's SVG elements into symbols: clips, layers, tap areas, keys, labels and frames.
+
 #include "platform/drawing/drawing_builder.h"
 
 #include "display/drawings.h"

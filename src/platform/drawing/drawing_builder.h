@@ -1,3 +1,5 @@
+// Builds a Drawing from the SVG root of a drawing and the files that it refers to.
+
 #pragma once
 
 #include "display/drawing.h"

@@ -1,3 +1,5 @@
+// Measures every length, transform and font of a drawing against what the stage can ever use.
+
 #include "platform/drawing/extents.h"
 
 #include "display/drawings.h"

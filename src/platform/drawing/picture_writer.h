@@ -1,3 +1,5 @@
+// PictureWriter, which cuts pictures and text fields out of a drawing's markup.
+
 #pragma once
 
 #include "display/picture.h"

@@ -1,3 +1,5 @@
+// SvgDrawings, the Drawings read from SVG files with pugixml.
+
 #pragma once
 
 #include "display/drawings.h"

@@ -1,3 +1,5 @@
+// The SVG files that one drawing is made of, and the little questions asked of their elements.
+
 #pragma once
 
 #include <pugixml.hpp>

@@ -1,8 +1,8 @@
+// The little languages inside attribute values. Each parser throws `std::invalid_argument` at a mistake.
+
 #pragma once
 
 #include "display/symbol.h"
-
-// The little languages inside attribute values. Each parser throws `std::invalid_argument` at a mistake.
 
 namespace kelvaro::svg {
 

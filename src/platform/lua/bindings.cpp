@@ -1,3 +1,5 @@
+// The clip methods and shell functions that a script may call, each checked, charged and bounded.
+
 #include "platform/lua/bindings.h"
 
 #include "host/pages.h"

@@ -1,3 +1,5 @@
+// A downloaded level's Lua script: the classes it defines, run frame by frame in its sandbox.
+
 #include "platform/lua/lua_script.h"
 
 #include "platform/lua/bindings.h"

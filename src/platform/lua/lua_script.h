@@ -1,3 +1,5 @@
+// The LevelScript for scripts in Lua.
+
 #pragma once
 
 #include "host/level_host.h"

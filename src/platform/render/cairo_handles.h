@@ -1,3 +1,5 @@
+// Owning handles for cairo contexts and surfaces, and the making of a blank surface.
+
 #pragma once
 
 #include "display/geometry.h"

@@ -1,3 +1,5 @@
+// Renderer, which paints the stage into pixels from cached rasters without ever waiting for one.
+
 #pragma once
 
 #include "display/stage.h"
