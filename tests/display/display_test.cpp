@@ -1,3 +1,5 @@
+// Tests of the display: frame scripts, timers, tweens, the pointer and clips that are gone.
+
 #include "display/stage.h"
 #include "fixture_drawing.h"
 

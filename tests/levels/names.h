@@ -1,3 +1,5 @@
+// The names that a drawing declares and the names that a level's rules use without them.
+
 #pragma once
 
 #include "display/drawing.h"

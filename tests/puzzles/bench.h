@@ -1,3 +1,5 @@
+// Bench, a puzzle on a stage of its own, in a level that only takes notes.
+
 #pragma once
 
 #include "display/stage.h"

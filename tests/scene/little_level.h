@@ -1,3 +1,5 @@
+// LittleLevel, a level of bare tap areas that suits any family, with a shell that notes what is asked.
+
 #pragma once
 
 #include "display/stage.h"

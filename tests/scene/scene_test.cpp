@@ -1,3 +1,5 @@
+// Tests of the scene for every family: starting, selection, panels, escapes, cameras, and the strip's arrows.
+
 #include "scene/little_level.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,5 @@
+// The puzzle solvers that the explorer and the puzzle tests play with, and the finger they need.
+
 #pragma once
 
 #include "display/clip.h"
