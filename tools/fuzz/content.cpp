@@ -1,5 +1,4 @@
-// Whatever a download holds, it is refused, or can be tapped and looked at for a while, and everything that it shows
-// is drawn quickly and without a word from the drawing library.
+// Whatever a download holds, it is refused or plays a while, and all that it shows is drawn fast and quietly.
 
 #include "display/stage.h"
 #include "platform/drawing/svg_drawings.h"

@@ -1,3 +1,5 @@
+// The player's taps, drags and waits, its errands such as selecting an item, and what it looks for by name.
+
 #include "playtest/player.h"
 
 #include "playtest/reach.h"

@@ -1,3 +1,5 @@
+// Reach, what a finger can reach on the stage at one moment.
+
 #pragma once
 
 #include "display/stage.h"
