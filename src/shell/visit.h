@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "host/level_host.h"
 #include "shell/adverts.h"
 #include "shell/progress.h"
 #include "shell/services.h"

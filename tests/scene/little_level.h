@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/stage.h"
+#include "host/level_host.h"
 #include "scene/phrases.h"
 #include "scene/scene.h"
 

@@ -1,6 +1,7 @@
 // Whatever a download holds, it is refused or plays a while, and all that it shows is drawn fast and quietly.
 
 #include "display/stage.h"
+#include "host/level_host.h"
 #include "platform/drawing/svg_drawings.h"
 #include "platform/lua/lua_script.h"
 #include "platform/render/raster.h"
