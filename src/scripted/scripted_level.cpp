@@ -19,6 +19,7 @@ private:
     std::function<void(int)> onFrame_;
 };
 
+/// The level's clip: the script hears of its frames and of those of the clips of the classes that it defines.
 class ScriptedLevel : public ReportingClip {
 public:
     ScriptedLevel(const Clip& level, std::unique_ptr<LevelScript> script)
