@@ -1,3 +1,5 @@
+// Drawings made from a few lines of SVG, for tests that need a clip or a tap area.
+
 #pragma once
 
 #include "platform/drawing/svg_drawings.h"

@@ -1,3 +1,5 @@
+// ScratchFolder, an empty folder for a test, gone with it.
+
 #pragma once
 
 #include <cstdlib>

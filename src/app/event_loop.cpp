@@ -1,3 +1,5 @@
+// The SDL event loop: taps and keys into the stage, the clock brought up to date, sleep until something is due.
+
 #include "app/event_loop.h"
 
 #include <algorithm>

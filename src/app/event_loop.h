@@ -1,3 +1,5 @@
+// The loop that drives the game in a window from SDL's events and the real clock.
+
 #pragma once
 
 #include "app/game.h"

@@ -1,3 +1,5 @@
+// Builds the game from the adapters: settings, store, drawings, downloads, adverts and the shell on one stage.
+
 #include "app/game.h"
 
 #include "levels/levels.h"
@@ -5,8 +7,9 @@
 #include "platform/drawing/svg_drawings.h"
 #include "platform/files/file_store.h"
 #include "platform/files/settings_file.h"
-#include "platform/lua/scripted_level.h"
+#include "platform/lua/lua_script.h"
 #include "platform/net/curl_downloads.h"
+#include "scripted/scripted_level.h"
 #include "shell/shell.h"
 
 #include <algorithm>
@@ -50,8 +53,18 @@ struct Game::Members {
           store(setup.data, log), downloads({.extraCaFile = settings.extraCaFile}, setup.wake), random(setup.seed),
           underAdverts(stage.root().addChild("", emptyDrawing())),
           adverts(stage.root().addChild("adverts", drawings.load("shell/adverts.svg"))),
-          services{settings, levels,    drawings, store,       setup.sound, setup.links,
-                   adverts,  downloads, random,   runLuaLevel, log,         [this] { exited = true; }} {
+          services{.settings = settings,
+                   .levels = levels,
+                   .drawings = drawings,
+                   .store = store,
+                   .sound = setup.sound,
+                   .links = setup.links,
+                   .adNetwork = adverts,
+                   .downloads = downloads,
+                   .random = random,
+                   .runScript = scriptedLevels(lua::levelScript),
+                   .log = log,
+                   .exit = [this] { exited = true; }} {
         const Clip clip = underAdverts.addChild("", drawings.load("shell/shell.svg"), [this](const Clip& pages) {
             return std::make_unique<Mainclass>(pages, services);
         });

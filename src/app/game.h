@@ -1,7 +1,8 @@
+// The whole game behind one class, for the window, the playtest tool and the tests alike.
+
 #pragma once
 
-#include "host/level_host.h"
-#include "platform/display/stage.h"
+#include "display/stage.h"
 #include "platform/services.h"
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// The kelvaro program: its command line, the user's folders, and the window that plays the game.
+
 #include "app/event_loop.h"
 #include "platform/paths/paths.h"
 #include "platform/sdl/sdl_services.h"
@@ -6,6 +8,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <random>
 
 namespace kelvaro {
 namespace {

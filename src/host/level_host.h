@@ -1,24 +1,18 @@
+// LevelHost, all that a level sees of the shell: its timer, score, saving, pages, adverts and options button.
+
 #pragma once
 
-#include "platform/display/clip.h"
-#include "platform/random.h"
+#include "display/clip.h"
+#include "display/random.h"
+
+#include <string_view>
 
 namespace kelvaro {
-
-/// The shell's pages, by their labels. The first and the last have none in the drawing.
-namespace pages {
-inline constexpr std::string_view splash = "splash";
-inline constexpr std::string_view title = "playPage";
-inline constexpr std::string_view levelSelect = "levelpage";
-inline constexpr std::string_view game = "addlevel";
-inline constexpr std::string_view levelComplete = "escapepage";
-inline constexpr std::string_view finalResults = "results";
-} // namespace pages
 
 /// All that a level sees of the shell. The timer and the score are those of the level being played.
 class LevelHost {
 public:
-    virtual ~LevelHost() = default;
+    virtual ~LevelHost();
 
     /// Starts counting the level's seconds. However often it is asked, one timer runs.
     virtual void startTimer() = 0;
@@ -42,18 +36,5 @@ public:
 
     virtual Random& random() = 0;
 };
-
-/// A built-in level: its drawing, and the rules to run on it.
-struct LevelClass {
-    std::string drawing;
-    std::function<std::unique_ptr<Behaviour>(const Clip&, LevelHost&)> create;
-};
-
-/// Runs a downloaded level's script on its drawing. It calls `fail` with the reason if the script goes wrong.
-using ScriptRunner = std::function<std::unique_ptr<Behaviour>(const Clip&, LevelHost&, const std::string& script,
-                                                              std::function<void(const std::string&)> fail)>;
-
-/// By class name, "level1" to "level10".
-using LevelRegistry = std::map<std::string, LevelClass, std::less<>>;
 
 } // namespace kelvaro

@@ -1,3 +1,5 @@
+// The ten built-in levels with their families, rules and puzzle rows, and the registry of those that can be played.
+
 #include "levels/levels.h"
 
 #include "levels/level1/cast.h"

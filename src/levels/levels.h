@@ -1,6 +1,8 @@
+// The built-in levels: what is written of each, and those of them that can be played.
+
 #pragma once
 
-#include "host/level_host.h"
+#include "host/level_class.h"
 #include "puzzles/table.h"
 #include "scene/level_rules.h"
 

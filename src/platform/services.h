@@ -1,3 +1,5 @@
+// What the game asks of the machine that it runs on. Adapters implement these; the rules see nothing else.
+
 #pragma once
 
 #include <cstdint>
@@ -5,8 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-// What the game asks of the machine that it runs on. Adapters implement these; the rules see nothing else.
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// Settings, what whoever ships the game fills in: advert units, links, walkthroughs and downloadable levels.
+
 #pragma once
 
 #include <map>

@@ -1,3 +1,5 @@
+// The button sequence: buttons pressed in the order of their numbers.
+
 #include "puzzles/puzzle.h"
 
 namespace kelvaro {

@@ -1,3 +1,5 @@
+// The clock: two hands dragged round its middle until their tips touch their marks.
+
 #include "puzzles/puzzle.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Cycle locks of dials, the tile pattern of two-sided tiles, and the order lock of the items' pick-up order.
+
 #include "puzzles/puzzle.h"
 
 namespace kelvaro {

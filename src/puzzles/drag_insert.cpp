@@ -1,3 +1,5 @@
+// Drag and insert: pictures dealt in a row, where one dragged along pushes those it passes into its gap.
+
 #include "puzzles/puzzle.h"
 #include "puzzles/random_order.h"
 

@@ -1,16 +1,16 @@
+// The families of puzzle, and what sets one member of a family apart from the next.
+
 #pragma once
 
-#include "platform/display/draw_list.h"
-#include "platform/display/scheduler.h"
-#include "scene/family.h"
+#include "display/draw_list.h"
+#include "display/scheduler.h"
 
 #include <array>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-// The families of puzzle, and what sets one member of a family apart from the next. Pieces are child clips named by
-// a prefix and a number counted from 1; a piece's state is the frame that it shows.
+// Pieces are child clips named by a prefix and a number counted from 1; a piece's state is the frame that it shows.
 
 namespace kelvaro {
 

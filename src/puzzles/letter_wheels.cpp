@@ -1,3 +1,5 @@
+// The letter wheels: one at a time selected, spun with the lever and stopped on a letter.
+
 #include "puzzles/puzzle.h"
 
 #include <utility>

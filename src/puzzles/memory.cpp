@@ -1,3 +1,5 @@
+// The memory game: cards turned up two by two, and a miss turns them all down again, found pairs too.
+
 #include "puzzles/puzzle.h"
 #include "puzzles/random_order.h"
 

@@ -1,3 +1,5 @@
+// The path: one stroke that touches the stations in the order of their numbers, and neither forbidden zone.
+
 #include "puzzles/puzzle.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// What all puzzles share: arming, listening to pieces, the gate, and the steps of success in order.
+
 #include "puzzles/puzzle.h"
 
 #include "scene/scene.h"

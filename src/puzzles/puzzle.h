@@ -1,3 +1,5 @@
+// Puzzle, the base of every puzzle clip, and the makePuzzle of each family.
+
 #pragma once
 
 #include "puzzles/table.h"

@@ -1,3 +1,5 @@
+// Finds a level's puzzle clips among its rows, and notes the names that each row uses.
+
 #include "puzzles/puzzles.h"
 
 #include "puzzles/puzzle.h"

@@ -1,3 +1,5 @@
+// How the scene finds a level's puzzle clips among its puzzle rows.
+
 #pragma once
 
 #include "puzzles/table.h"

@@ -1,3 +1,5 @@
+// Random orders of numbers, for boards that are dealt afresh.
+
 #include "puzzles/random_order.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
+// A random order of the numbers in a range, as the boards deal their pieces.
+
 #pragma once
 
-#include "platform/random.h"
+#include "display/random.h"
 
 #include <vector>
 

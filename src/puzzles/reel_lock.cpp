@@ -1,3 +1,5 @@
+// The reel lock: reels that turn by themselves, each pressed while it shows its answer.
+
 #include "puzzles/puzzle.h"
 
 namespace kelvaro {

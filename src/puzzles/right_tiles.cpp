@@ -1,3 +1,5 @@
+// The right tiles: the first few must all be lit, and lighting any other puts the board out.
+
 #include "puzzles/puzzle.h"
 
 namespace kelvaro {

@@ -1,3 +1,5 @@
+// Rubbing: an item dragged to and fro over a spot until it is clean.
+
 #include "puzzles/puzzle.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
+// The steps that a solved puzzle takes: disarm, advert, wait, gate, stored layout, flag, hook and the rest.
+
 #pragma once
 
-#include "platform/display/scheduler.h"
+#include "display/scheduler.h"
 #include "scene/cast.h"
 
 #include <string_view>

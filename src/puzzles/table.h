@@ -1,3 +1,5 @@
+// PuzzleRow, all that a level says of one puzzle, and when its clip is armed.
+
 #pragma once
 
 #include "puzzles/games.h"

@@ -1,3 +1,5 @@
+// The tile swap: tiles dealt at random, two taps exchange two, until the picture is whole.
+
 #include "puzzles/puzzle.h"
 #include "puzzles/random_order.h"
 

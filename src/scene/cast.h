@@ -1,10 +1,10 @@
+// The kinds of thing that a level names in its cast. They are constants: what has happened to them is in the `Scene`.
+
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <variant>
-
-// The kinds of thing that a level names in its cast. They are constants: what has happened to them is in the `Scene`.
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// The four families' tables of gestures, views, selection and panels.
+
 #include "scene/family.h"
 
 namespace kelvaro {
@@ -87,12 +89,5 @@ const Family familyF4{
     .selection = {.keepsSelection = true},
     .panels = {.blocker = "stop_mc", .slide = 0ms, .open = {543, 337.2}, .closed = {543, 1214.7}},
 };
-
-using enum StripVariant::Arrows;
-
-constexpr StripVariant stripA{"storagedevice", "stobj", "nhit", "phit", BySlotSix, 6, 5, 0.58, 0.58};
-constexpr StripVariant stripB{"storagedevice", "stobj", "nhit", "phit", CheckedBefore, 5, 5, 0.58, 0.5};
-constexpr StripVariant stripC{"inventory", "obj", "next_hit", "prev_hit", CheckedOnArrival, 5, 4, 0.5, 0.5};
-constexpr StripVariant stripD{"inventory", "obj", "next_hit", "prev_hit", CheckedOnArrival, 6, 4, 0.5, 0.5};
 
 } // namespace kelvaro

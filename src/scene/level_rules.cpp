@@ -1,3 +1,5 @@
+// The names that a level's views, uses, panels and frame tables mention, gathered for checking.
+
 #include "scene/level_rules.h"
 
 #include "scene/phrases.h"

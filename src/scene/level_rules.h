@@ -1,8 +1,11 @@
+// LevelRules, a whole level as data: its views, cameras, uses, panels, order sets, hooks and frame tables.
+
 #pragma once
 
 #include "scene/family.h"
 #include "scene/puzzle_host.h"
 #include "scene/script.h"
+#include "scene/strip_variant.h"
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// LevelState, the flags, numbers and order sets that one run of a level remembers.
+
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "scene/scene.h"
-
 // The examine panels, which open over the scene when their item is selected.
+
+#include "scene/scene.h"
 
 namespace kelvaro {
 

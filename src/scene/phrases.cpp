@@ -1,3 +1,5 @@
+// The phrases of the rules' vocabulary, each doing its work and noting the names it uses.
+
 #include "scene/phrases.h"
 
 #include "scene/scene.h"

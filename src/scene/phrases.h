@@ -1,3 +1,5 @@
+// The vocabulary in which levels write their views, uses and frame tables.
+
 #pragma once
 
 #include "scene/level_rules.h"

@@ -1,8 +1,10 @@
+// PuzzleHost, all that a puzzle clip sees of its level and, through it, of the shell.
+
 #pragma once
 
-#include "platform/display/clip.h"
-#include "platform/random.h"
-#include "scene/family.h"
+#include "display/clip.h"
+#include "display/random.h"
+#include "scene/gestures.h"
 #include "scene/level_state.h"
 
 namespace kelvaro {

@@ -1,4 +1,8 @@
+// The scene's core: scripted clips, the blocker, taking items and pieces, order sets, hooks and the escape.
+
 #include "scene/scene.h"
+
+#include "host/pages.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,3 +1,5 @@
+// Scene, one run of a level: it plays the level's rules and holds its flags, strip and selection.
+
 #pragma once
 
 #include "host/level_host.h"

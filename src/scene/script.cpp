@@ -1,3 +1,5 @@
+// Conditions combined, taps wired with a gesture, and the names that scripts mention.
+
 #include "scene/script.h"
 
 #include "scene/scene.h"

@@ -1,8 +1,10 @@
+// The pieces that rules are made of: mentions, conditions, phrases, scripts and frame tables.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 #include "scene/cast.h"
-#include "scene/family.h"
+#include "scene/gestures.h"
 
 namespace kelvaro {
 

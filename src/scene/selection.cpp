@@ -1,8 +1,8 @@
+// Selecting an item in the strip, and using it on a hotspot.
+
 #include "scene/scene.h"
 
 #include <algorithm>
-
-// Selecting an item in the strip, and using it on a hotspot.
 
 namespace kelvaro {
 

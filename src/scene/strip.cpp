@@ -1,4 +1,8 @@
+// The strip of items along the right edge: slots, packing, pages and the glow of the selection.
+
 #include "scene/strip.h"
+
+#include "scene/script.h"
 
 #include <algorithm>
 
@@ -8,13 +12,6 @@ namespace {
 
 constexpr Point parkingPoint{0.45, -428.6};
 constexpr Glow glowVarh{.colour = 0xFFFFFF, .blur = 7, .strength = 7, .quality = 7};
-constexpr double farPageDisabledAlpha = 0.58;
-/// The next arrow looks no further than this page.
-constexpr int lastFlaggedPage = 3;
-
-constexpr int firstSlotOf(int page) {
-    return page * Strip::slotsPerPage + 1;
-}
 
 } // namespace
 
@@ -26,8 +23,7 @@ Strip::Strip(Clip level, const StripVariant& variant, int itemCount, Gesture arr
     for (int id = 1; id <= itemCount; ++id) {
         icon(Item{id}).expectAt({homes_[1]});
     }
-    setArrow(Arrow::Next, false, variant.startAlpha);
-    setArrow(Arrow::Previous, false, variant.startAlpha);
+    workOutArrows(StripMoment::Opening);
     if (variant.pages) {
         wire(level_.child("next_inv"), arrowGesture, [this] { movenext_inv(); });
         wire(level_.child("prev_inv"), arrowGesture, [this] { moveprev_inv(); });
@@ -50,7 +46,11 @@ std::vector<Item> Strip::items() const {
 }
 
 void Strip::addstorage(Item item) {
-    if (const int slot = slotOf(item) == 0 ? getfreespace() : 0) {
+    if (slotOf(item) != 0) {
+        return;
+    }
+    workOutArrows(StripMoment::Placing);
+    if (const int slot = slotOf(Item::None)) {
         placeobj(item, slot);
     }
 }
@@ -64,18 +64,17 @@ void Strip::remove(Item item) {
 }
 
 void Strip::move_inv() {
-    // The arrow is tested at every pass, not just at the end: its alpha depends on the states passed through.
+    // The arrows are worked out at every pass, not just at the end: what they and the remembered pages become
+    // depends on the states passed through.
     for (int pass = 0; pass < slotCount; ++pass) {
         const int gap = slotOf(Item::None);
         if (gap == 0 || gap == slotCount) {
             break;
         }
-        testNextArrow();
+        workOutArrows(StripMoment::Packing);
         if (occupied(gap + 1)) {
             std::swap(slots_.at(gap), slots_.at(gap + 1));
-            if (!keepsPageFlags() && occupied(firstSlotOf(1))) {
-                setArrow(Arrow::Next, true);
-            }
+            workOutArrows(StripMoment::Packed);
         }
     }
     layOut();
@@ -96,16 +95,8 @@ void Strip::fillnull() {
 }
 
 void Strip::movenext_inv() {
-    const bool advances = page_ < variant_.lastPage;
-    if (keepsPageFlags() && (advances || variant_.arrows == StripVariant::Arrows::CheckedBefore)) {
-        checkout();
-    }
-    page_ += advances ? 1 : 0;
-    if (page_ <= (keepsPageFlags() ? lastFlaggedPage : 2)) {
-        const bool more = page_ < lastFlaggedPage && inVar_.at(page_ + 1);
-        setArrow(Arrow::Previous, true);
-        setArrow(Arrow::Next, more, page_ == 1 ? variant_.disabledAlpha : farPageDisabledAlpha);
-    }
+    workOutArrows(StripMoment::TurningNext);
+    page_ = std::min(page_ + 1, variant_.lastPage);
     layOut();
 }
 
@@ -113,23 +104,9 @@ void Strip::moveprev_inv() {
     if (page_ == 0) {
         return;
     }
-    if (keepsPageFlags()) {
-        checkout();
-    }
-    if (page_ <= (keepsPageFlags() ? lastFlaggedPage : 2)) {
-        setArrow(Arrow::Previous, page_ > 1);
-        setArrow(Arrow::Next, keepsPageFlags() ? inVar_.at(page_) : page_ > 1 || occupied(firstSlotOf(1)));
-    }
+    workOutArrows(StripMoment::TurningBack);
     --page_;
     layOut();
-}
-
-int Strip::getfreespace() {
-    const int slot = slotOf(Item::None);
-    if (!keepsPageFlags() && page_ == 0 && slot >= firstSlotOf(1)) {
-        setArrow(Arrow::Next, true);
-    }
-    return slot;
 }
 
 void Strip::placeobj(Item item, int slot) {
@@ -137,36 +114,17 @@ void Strip::placeobj(Item item, int slot) {
     layOut();
 }
 
-void Strip::testNextArrow() {
-    const bool secondPage = occupied(firstSlotOf(1));
-    if (keepsPageFlags() ? secondPage && !inVar_[1] : !secondPage) {
-        setArrow(Arrow::Next, false);
-    }
-    if (!keepsPageFlags() || page_ >= lastFlaggedPage) {
-        return;
-    }
-    bool& more = inVar_.at(page_ + 1);
-    if (!more && occupied(page_ == 0 ? variant_.firstPageProbe : firstSlotOf(page_ + 1))) {
-        more = true;
-        setArrow(Arrow::Next, true);
-    }
-    if (more && !occupied(firstSlotOf(page_ + 1))) {
-        more = false;
-        setArrow(Arrow::Next, false);
-    }
-}
-
-void Strip::checkout() {
-    // Every turn within the flagged pages goes on to set the arrows from these, and none leads beyond them.
-    for (int page = 1; page <= lastFlaggedPage; ++page) {
-        inVar_.at(page) = occupied(firstSlotOf(page));
-    }
-}
-
-void Strip::setArrow(Arrow arrow, bool enabled, double disabledAlpha) {
-    const bool next = arrow == Arrow::Next;
-    level_.child(next ? "next_inv" : "prev_inv").setAlpha(enabled ? 1 : disabledAlpha);
-    level_.child(next ? variant_.nextBlocker : variant_.previousBlocker).setVisible(!enabled);
+void Strip::workOutArrows(StripMoment moment) {
+    const ArrowChange change = arrowsAt(moment, slots_, page_, variant_, remembered_);
+    remembered_ = change.remembered;
+    const auto show = [this](const std::optional<ArrowLook>& look, std::string_view arrow, std::string_view blocker) {
+        if (look) {
+            level_.child(arrow).setAlpha(look->alpha);
+            level_.child(blocker).setVisible(!look->lit);
+        }
+    };
+    show(change.next, "next_inv", variant_.nextBlocker);
+    show(change.previous, "prev_inv", variant_.previousBlocker);
 }
 
 void Strip::layOut() {

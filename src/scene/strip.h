@@ -1,8 +1,12 @@
+// Strip, the thirty slots of items seen five at a time, with their icons and the page arrows.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 #include "scene/cast.h"
-#include "scene/script.h"
+#include "scene/gestures.h"
+#include "scene/strip_arrows.h"
+#include "scene/strip_variant.h"
 
 #include <array>
 
@@ -12,7 +16,6 @@ namespace kelvaro {
 class Strip {
 public:
     static constexpr int slotCount = 30;
-    static constexpr int slotsPerPage = 5;
 
     Strip(Clip level, const StripVariant& variant, int itemCount, Gesture arrowGesture);
     Strip(const Strip&) = delete;
@@ -42,16 +45,10 @@ public:
     void moveprev_inv();
 
 private:
-    enum class Arrow { Next, Previous };
-
     [[nodiscard]] bool occupied(int slot) const { return itemIn(slot) != Item::None; }
-    [[nodiscard]] bool keepsPageFlags() const { return variant_.arrows != StripVariant::Arrows::BySlotSix; }
-    int getfreespace();
     void placeobj(Item item, int slot);
-    void testNextArrow();
-    void checkout();
-    void setArrow(Arrow arrow, bool enabled, double disabledAlpha);
-    void setArrow(Arrow arrow, bool enabled) { setArrow(arrow, enabled, variant_.disabledAlpha); }
+    /// Gives the arrows the looks that the rules call for at that moment.
+    void workOutArrows(StripMoment moment);
     void layOut();
 
     Clip level_;
@@ -61,8 +58,7 @@ private:
     std::array<Point, slotCount + 1> homes_{};
     std::vector<Item> glowing_;
     int page_ = 0;
-    /// Whether pages 1 to 3 held an item when last looked at.
-    std::array<bool, 4> inVar_{};
+    RememberedPages remembered_{};
 };
 
 } // namespace kelvaro

@@ -1,10 +1,10 @@
+// Entering views, leaving them, and the camera of a view that is one large picture.
+
 #include "scene/scene.h"
 
 #include <algorithm>
 #include <ranges>
 #include <utility>
-
-// Entering views, leaving them, and the camera of a view that is one large picture.
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// Adverts, which shows what an earlier request loaded or else starts loading one.
+
 #pragma once
 
 #include "platform/services.h"

@@ -1,3 +1,5 @@
+// The panel that asks whether to leave the game, fading in and out.
+
 #include "shell/exit_panel.h"
 
 namespace kelvaro {

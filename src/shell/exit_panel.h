@@ -1,6 +1,8 @@
+// The question whether to leave the game, on the Escape key.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 
 namespace kelvaro {
 

@@ -1,3 +1,5 @@
+// The level select page: the pager that slides between pages of buttons, and the buttons that are open.
+
 #include "shell/level_pager.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
+// Sets up the level select page's pager and buttons.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 
 namespace kelvaro {
 

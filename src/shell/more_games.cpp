@@ -1,3 +1,5 @@
+// The more-games list, scrolled up and down by its arrows, with a link on each button.
+
 #include "shell/more_games.h"
 
 namespace kelvaro {

@@ -1,6 +1,8 @@
+// MoreGamesPanel, the scrolling list of the maker's other games on the final results page.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 #include "shell/outlinks.h"
 
 namespace kelvaro {

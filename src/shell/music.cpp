@@ -1,3 +1,5 @@
+// The music started and stopped, and the mute buttons that show and switch it.
+
 #include "shell/music.h"
 
 #include <utility>

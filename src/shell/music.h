@@ -1,6 +1,8 @@
+// Music, the one loop of music and the buttons that mute it.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 #include "platform/services.h"
 
 namespace kelvaro {

@@ -1,3 +1,5 @@
+// Opens the rate, more-games and walkthrough links, but only web and app-store addresses.
+
 #include "shell/outlinks.h"
 
 #include <algorithm>

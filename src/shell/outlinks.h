@@ -1,3 +1,5 @@
+// Outlinks, the links that lead out of the game.
+
 #pragma once
 
 #include "platform/services.h"

@@ -1,3 +1,5 @@
+// Each level's seconds and score, kept in the store on the first escape, and the totals of the final page.
+
 #include "shell/progress.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Progress, the levels' times and scores and the open level buttons, in memory and in the store.
+
 #pragma once
 
 #include "platform/services.h"

@@ -1,6 +1,11 @@
+// ShellServices, what the game hands the shell to work with.
+
 #pragma once
 
-#include "host/level_host.h"
+#include "display/drawings.h"
+#include "display/random.h"
+#include "host/level_class.h"
+#include "host/script_runner.h"
 #include "platform/services.h"
 #include "platform/settings.h"
 

@@ -1,5 +1,8 @@
+// The shell's pages from splash to final results, the options panel, and what comes from outside.
+
 #include "shell/shell.h"
 
+#include "host/pages.h"
 #include "shell/exit_panel.h"
 #include "shell/level_pager.h"
 #include "shell/more_games.h"

@@ -1,3 +1,5 @@
+// Mainclass, the shell: a clip whose frames are the game's pages.
+
 #pragma once
 
 #include "shell/music.h"

@@ -1,3 +1,5 @@
+// A visit of the game page: the level brought or downloaded, its timer, and what it asks of the shell.
+
 #include "shell/visit.h"
 
 #include <utility>

@@ -1,5 +1,8 @@
+// Visit, one visit of the game page, which brings the level and is its host.
+
 #pragma once
 
+#include "host/level_host.h"
 #include "shell/adverts.h"
 #include "shell/progress.h"
 #include "shell/services.h"

@@ -1,3 +1,5 @@
+// Tests of downloaded levels over https: the example played and saved, and every way one can fail.
+
 #include "downloads/tls_server.h"
 #include "platform/net/curl_downloads.h"
 #include "playtest/walkthroughs.h"

@@ -1,3 +1,5 @@
+// A small https server on the loopback address, with a self-signed certificate made for the test.
+
 #include "downloads/tls_server.h"
 
 #include <arpa/inet.h>

@@ -1,3 +1,5 @@
+// TlsServer, the https server that the download tests fetch from.
+
 #pragma once
 
 #include <openssl/ssl.h>

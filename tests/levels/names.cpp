@@ -1,5 +1,8 @@
+// Collects the names that a level's drawing declares, and those its rules use that nothing gives.
+
 #include "levels/names.h"
 
+#include "display/symbol.h"
 #include "scene/phrases.h"
 
 #include <algorithm>

@@ -1,7 +1,9 @@
+// The names that a drawing declares and the names that a level's rules use without them.
+
 #pragma once
 
+#include "display/drawing.h"
 #include "levels/levels.h"
-#include "platform/display/symbol.h"
 
 namespace kelvaro {
 

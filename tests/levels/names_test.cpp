@@ -1,3 +1,5 @@
+// Tests that every built-in level's rules use only names that its drawing or rules give.
+
 #include "levels/names.h"
 
 #include "fixture_drawing.h"

@@ -1,3 +1,5 @@
+// The explorer, which plays a level by trying what is in reach, leaning towards what it tried least.
+
 #include "playtest/explorer.h"
 
 #include "playtest/reach.h"

@@ -1,3 +1,5 @@
+// Explorer, a player that escapes any level knowing only what can be tapped and each puzzle's answer.
+
 #pragma once
 
 #include "playtest/player.h"

@@ -1,3 +1,5 @@
+// Tests that the explorer escapes every level with a walkthrough, on several seeds.
+
 #include "playtest/explorer.h"
 #include "playtest/reports.h"
 #include "playtest/walkthroughs.h"

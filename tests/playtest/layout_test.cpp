@@ -1,3 +1,5 @@
+// Tests that all that can be tapped in each walkthrough leaves room for a finger and keeps clear of the banner.
+
 #include "playtest/reach.h"
 #include "playtest/walkthroughs.h"
 

@@ -1,3 +1,5 @@
+// What one level's rules must get right, tried from a walkthrough's opening with nothing but taps.
+
 #include "playtest/reports.h"
 #include "playtest/walkthroughs.h"
 
@@ -6,8 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
-
-// What one level's rules must get right, tried from a walkthrough's opening with nothing but taps.
 
 namespace kelvaro::playtest {
 namespace {

@@ -1,3 +1,5 @@
+// Tests of the playtest language: failures with their line, scripts within scripts, targets, transcripts.
+
 #include "playtest/explorer.h"
 #include "playtest/reports.h"
 #include "playtest/walkthroughs.h"

@@ -1,3 +1,5 @@
+// Where the walkthroughs are, which levels have one, and how to play one through.
+
 #pragma once
 
 #include "playtest/interpreter.h"

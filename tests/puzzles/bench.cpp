@@ -1,3 +1,5 @@
+// The bench: one puzzle of a level on a stage of its own, with a finger to play it.
+
 #include "puzzles/bench.h"
 
 #include "levels/levels.h"

@@ -1,6 +1,8 @@
+// Bench, a puzzle on a stage of its own, in a level that only takes notes.
+
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 #include "scene/puzzle_host.h"
 #include "support/solvers/solvers.h"
 

@@ -1,3 +1,5 @@
+// Plain SVG boards for each family of puzzle: named tap areas, hands, paths and wheels.
+
 #include "puzzles/boards.h"
 
 namespace kelvaro::boards {

@@ -1,3 +1,5 @@
+// Plain boards for the puzzles, as SVG: nothing but named tap areas.
+
 #pragma once
 
 #include <string>

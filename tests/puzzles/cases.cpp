@@ -1,3 +1,5 @@
+// What each built-in puzzle row is expected to do, written apart from the game's own table.
+
 #include "puzzles/cases.h"
 
 #include "puzzles/boards.h"

@@ -1,3 +1,5 @@
+// Case, what is expected of one puzzle, and how to set it on a bench.
+
 #pragma once
 
 #include "puzzles/bench.h"

@@ -1,3 +1,5 @@
+// Tests of the puzzle families' own rules: delays, stored layouts, order locks, tile swaps, rubbing.
+
 #include "puzzles/cases.h"
 #include "puzzles/random_order.h"
 

@@ -1,3 +1,5 @@
+// Tests that every puzzle row arms on time, opens only through its gate, and is solved by its answer.
+
 #include "puzzles/cases.h"
 
 #include <gmock/gmock.h>

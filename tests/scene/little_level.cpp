@@ -1,3 +1,5 @@
+// LittleLevel's drawing, made for the family and strip asked for, and its taps.
+
 #include "scene/little_level.h"
 
 #include "fixture_drawing.h"

@@ -1,6 +1,9 @@
+// LittleLevel, a level of bare tap areas that suits any family, with a shell that notes what is asked.
+
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
+#include "host/level_host.h"
 #include "scene/phrases.h"
 #include "scene/scene.h"
 

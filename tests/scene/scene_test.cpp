@@ -1,3 +1,5 @@
+// Tests of the scene for every family: starting, selection, panels, escapes, cameras, and the strip's arrows.
+
 #include "scene/little_level.h"
 
 #include <gmock/gmock.h>
@@ -286,13 +288,17 @@ TEST(Strip, ArrowsAndPagesFollowTheVariant) {
         double previousAlpha;
         double nextAlpha;
     };
+    // The last three: a turn back from the second page lights the next arrow of the variant without memory, even
+    // over an empty page, and its turns beyond the second leave the arrows be; a turn back to the first page darkens
+    // the previous arrow as every rule does, not as the strip started.
     const Case cases[]{
         {&stripA, 5, ">", 0, 0.58, 0.58},      {&stripA, 6, "", 0, 0.58, 1},   {&stripA, 12, ">>", 1, 1, 0.58},
         {&stripA, 12, ">x>", 2, 1, 0.58},      {&stripA, 7, "x", 0, 0.58, 1},  {&stripA, 6, ">x<", 0, 0.58, 0.58},
         {&stripB, 4, "", 0, 0.58, 0.58},       {&stripB, 5, "", 0, 0.58, 0.5}, {&stripB, 7, "xx", 0, 0.58, 0.5},
         {&stripB, 10, ">", 1, 1, 0.5},         {&stripB, 11, ">x", 1, 1, 0.5}, {&stripB, 15, ">>", 2, 1, 0.58},
         {&stripC, 25, ">>>>", 3, 1, 0.58},     {&stripC, 16, ">>><", 2, 1, 1}, {&stripD, 6, "><", 0, 0.5, 1},
-        {&stripD, 11, ">>xxxxxx<", 1, 1, 0.5},
+        {&stripD, 11, ">>xxxxxx<", 1, 1, 0.5}, {&stripA, 7, ">x>x<", 1, 1, 1}, {&stripA, 12, ">x>x>>>>", 5, 1, 1},
+        {&stripB, 6, "><", 0, 0.5, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);

@@ -1,3 +1,5 @@
+// Tests of progress: the first escape kept, scores from stored seconds, and two games on one folder.
+
 #include "platform/files/file_store.h"
 #include "scratch_folder.h"
 #include "shell/progress.h"

@@ -1,3 +1,5 @@
+// The benchmark's screen: frames painted as the window paints them, and the waits for sharp pictures timed.
+
 #include "screen.h"
 
 #include <algorithm>

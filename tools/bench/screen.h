@@ -1,3 +1,5 @@
+// Screen, the renderer at 1920 x 1080 driven as the window drives it, with its latencies measured.
+
 #pragma once
 
 #include "platform/render/renderer.h"

@@ -1,10 +1,11 @@
-// Whatever a download holds, it is refused, or can be tapped and looked at for a while, and everything that it shows
-// is drawn quickly and without a word from the drawing library.
+// Whatever a download holds, it is refused or plays a while, and all that it shows is drawn fast and quietly.
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
+#include "host/level_host.h"
 #include "platform/drawing/svg_drawings.h"
-#include "platform/lua/scripted_level.h"
+#include "platform/lua/lua_script.h"
 #include "platform/render/raster.h"
+#include "scripted/scripted_level.h"
 
 #include <glib.h>
 
@@ -47,7 +48,8 @@ void play(std::string_view content) {
         const DrawingPtr drawing = SvgDrawings(KELVARO_SOURCE_DIR "/assets").parse("download", content);
         stage.root().addChild("level", drawing, [&](const Clip& level) {
             host.level = level;
-            return runLuaLevel(level, host, drawing->script, [level](const std::string&) { level.remove(); });
+            return scriptedLevels(lua::levelScript)(level, host, drawing->script,
+                                                    [level](const std::string&) { level.remove(); });
         });
     } catch (const std::runtime_error&) {
         return;

@@ -1,3 +1,5 @@
+// The fuzzer's bytes written out as a file, for the fuzzers of files.
+
 #pragma once
 
 #include <unistd.h>

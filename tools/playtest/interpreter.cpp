@@ -1,3 +1,5 @@
+// Reads a playtest script line by line and carries out each command with the player.
+
 #include "playtest/interpreter.h"
 
 #include "platform/render/renderer.h"

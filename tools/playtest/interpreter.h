@@ -1,3 +1,5 @@
+// Interpreter, which has a player carry out scripts in the language of docs/playtest.md.
+
 #pragma once
 
 #include "playtest/player.h"

@@ -1,3 +1,5 @@
+// The player's taps, drags and waits, its errands such as selecting an item, and what it looks for by name.
+
 #include "playtest/player.h"
 
 #include "playtest/reach.h"
@@ -149,7 +151,7 @@ bool Player::select(Item item) {
         return false;
     }
     const Strip& strip = scene()->strip();
-    const int page = (slot - 1) / Strip::slotsPerPage;
+    const int page = (slot - 1) / slotsPerPage;
     for (int turns = std::abs(page - strip.page()); turns > 0; --turns) {
         if (!tapIfReachable(scene()->clip(strip.page() < page ? "next_inv" : "prev_inv"))) {
             return false;

@@ -1,3 +1,5 @@
+// Player, the real game on a virtual clock in the hands of someone who can do only what a finger can.
+
 #pragma once
 
 #include "app/game.h"

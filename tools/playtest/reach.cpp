@@ -1,3 +1,5 @@
+// Works out what a finger can reach: the topmost tap area at a point, and a free square on each clip.
+
 #include "playtest/reach.h"
 
 #include <algorithm>

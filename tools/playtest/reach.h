@@ -1,6 +1,8 @@
+// Reach, what a finger can reach on the stage at one moment.
+
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 
 namespace kelvaro::playtest {
 

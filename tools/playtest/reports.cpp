@@ -1,3 +1,5 @@
+// The JSON of the state and targets commands.
+
 #include "playtest/reports.h"
 
 #include "playtest/reach.h"

@@ -1,10 +1,10 @@
+// What the commands `state` and `targets` print. docs/playtest.md lists the keys.
+
 #pragma once
 
 #include "playtest/player.h"
 
 #include <nlohmann/json.hpp>
-
-// What the commands `state` and `targets` print. docs/playtest.md lists the keys.
 
 namespace kelvaro::playtest {
 

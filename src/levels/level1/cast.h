@@ -1,3 +1,5 @@
+// The cast of the cabin in the snow: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "scene/level_rules.h"

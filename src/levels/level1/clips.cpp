@@ -1,3 +1,5 @@
+// The frame tables of the cabin in the snow: what each of its scripted clips does on which frames.
+
 #include "levels/level1/cast.h"
 #include "scene/phrases.h"
 

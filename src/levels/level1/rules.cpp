@@ -1,3 +1,5 @@
+// The cabin in the snow: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level1/cast.h"
 #include "scene/phrases.h"
 

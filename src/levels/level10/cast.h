@@ -1,3 +1,5 @@
+// The cast of level 10: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/table.h"

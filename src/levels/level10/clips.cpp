@@ -1,3 +1,5 @@
+// The frame tables of level 10: what each of its scripted clips does on which frames.
+
 #include "levels/level10/cast.h"
 #include "scene/phrases.h"
 

@@ -1,3 +1,5 @@
+// The puzzle rows of level 10: its locks and its tile pattern.
+
 #include "levels/level10/cast.h"
 
 namespace kelvaro::level10 {

@@ -1,3 +1,5 @@
+// Level 10: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level10/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// The cast of the sweet shop after closing: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/table.h"

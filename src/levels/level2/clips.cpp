@@ -1,3 +1,5 @@
+// The frame tables of the sweet shop after closing: what each of its scripted clips does on which frames.
+
 #include "levels/level2/cast.h"
 #include "levels/shared/opener.h"
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// The puzzle rows of the sweet shop after closing: the jars, the tree print, two order locks and the clock of the note.
+
 #include "levels/level2/cast.h"
 
 namespace kelvaro::level2 {

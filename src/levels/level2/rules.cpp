@@ -1,3 +1,5 @@
+// The sweet shop after closing: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level2/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// The cast of the canal house on St Nicholas' Eve: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/table.h"

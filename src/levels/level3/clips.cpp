@@ -1,3 +1,5 @@
+// The frame tables of the canal house on St Nicholas' Eve: what each of its scripted clips does on which frames.
+
 #include "levels/level3/cast.h"
 #include "levels/shared/opener.h"
 #include "scene/phrases.h"

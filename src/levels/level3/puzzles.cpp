@@ -1,3 +1,5 @@
+// The puzzle rows of the canal house on St Nicholas' Eve: the order locks, the tiles, the candle and the lamps.
+
 #include "levels/level3/cast.h"
 
 namespace kelvaro::level3 {

@@ -1,3 +1,5 @@
+// The canal house on St Nicholas' Eve: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level3/cast.h"
 #include "puzzles/puzzles.h"
 #include "puzzles/random_order.h"

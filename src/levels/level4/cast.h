@@ -1,3 +1,5 @@
+// The cast of the winter garden: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/table.h"

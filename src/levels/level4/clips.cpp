@@ -1,3 +1,5 @@
+// The frame tables of the winter garden: what each of its scripted clips does on which frames.
+
 #include "levels/level4/cast.h"
 #include "scene/phrases.h"
 

@@ -1,3 +1,5 @@
+// The puzzle rows of the winter garden: the lodge's windows, the candles, the biscuits and the frosted pane.
+
 #include "levels/level4/cast.h"
 
 namespace kelvaro::level4 {

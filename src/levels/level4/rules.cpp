@@ -1,3 +1,5 @@
+// The winter garden: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level4/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// The cast of the bell-ringer's loft: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/table.h"

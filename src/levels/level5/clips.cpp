@@ -1,3 +1,5 @@
+// The frame tables of the bell-ringer's loft: what each of its scripted clips does on which frames.
+
 #include "levels/level5/cast.h"
 #include "scene/phrases.h"
 

@@ -1,3 +1,5 @@
+// The puzzle rows of the bell-ringer's loft: the lantern's picture, the bells' order, the four glasses and the sampler.
+
 #include "levels/level5/cast.h"
 
 namespace kelvaro::level5 {

@@ -1,3 +1,5 @@
+// The bell-ringer's loft: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level5/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// The frame tables of the toymaker's workshop: what each of its scripted clips does on which frames.
+
 #include "levels/level6/cast.h"
 #include "scene/phrases.h"
 

@@ -1,3 +1,5 @@
+// The puzzle rows of the toymaker's workshop: the slip, train, notebook, route, cards, toys and clock.
+
 #include "levels/level6/cast.h"
 
 namespace kelvaro::level6 {

@@ -1,3 +1,5 @@
+// The toymaker's workshop: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level6/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

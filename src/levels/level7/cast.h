@@ -1,3 +1,5 @@
+// The cast of Father Christmas's post office: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/games.h"

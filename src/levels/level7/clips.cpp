@@ -1,3 +1,5 @@
+// The frame tables of Father Christmas's post office: what each of its scripted clips does on which frames.
+
 #include "levels/level7/cast.h"
 #include "scene/phrases.h"
 

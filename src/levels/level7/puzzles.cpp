@@ -1,3 +1,5 @@
+// The puzzle rows of Father Christmas's post office: the clocks, the right tiles and the tile picture.
+
 #include "levels/level7/cast.h"
 
 namespace kelvaro::level7 {

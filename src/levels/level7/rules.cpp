@@ -1,3 +1,5 @@
+// Father Christmas's post office: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level7/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

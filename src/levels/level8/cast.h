@@ -1,3 +1,5 @@
+// The cast of the star-gazer's tower: items, targets, steps and views, under its drawing's names.
+
 #pragma once
 
 #include "puzzles/table.h"

@@ -1,3 +1,5 @@
+// The frame tables of the star-gazer's tower: what each of its scripted clips does on which frames.
+
 #include "levels/level8/cast.h"
 #include "scene/phrases.h"
 

@@ -1,3 +1,5 @@
+// The puzzle rows of the star-gazer's tower: the frame's digits, the star wheel, the cards and the star figures.
+
 #include "levels/level8/cast.h"
 
 namespace kelvaro::level8 {

@@ -1,3 +1,5 @@
+// The star-gazer's tower: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level8/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// The frame tables of the miners' village under the mountain: what each of its scripted clips does on which frames.
+
 #include "levels/level9/cast.h"
 #include "scene/phrases.h"
 

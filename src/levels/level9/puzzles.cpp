@@ -1,3 +1,5 @@
+// The puzzle rows of the miners' village under the mountain: its locks, the way out's buttons and the letter wheels.
+
 #include "levels/level9/cast.h"
 
 namespace kelvaro::level9 {

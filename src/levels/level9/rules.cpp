@@ -1,3 +1,5 @@
+// The miners' village under the mountain: its views, restore, uses and panels, and its family and strip.
+
 #include "levels/level9/cast.h"
 #include "puzzles/puzzles.h"
 #include "scene/phrases.h"

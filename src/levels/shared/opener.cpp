@@ -1,3 +1,5 @@
+// The drawer that levels 2 and 3 share, which offers item 2 once its lock is solved.
+
 #include "levels/shared/opener.h"
 
 #include "scene/phrases.h"

@@ -1,3 +1,5 @@
+// Frame tables that levels of one family share.
+
 #pragma once
 
 #include "scene/level_rules.h"

@@ -1,3 +1,5 @@
+// Plain cards of our own that stand in for a banner, an interstitial and a video.
+
 #include "platform/adverts/local_adverts.h"
 
 namespace kelvaro {

@@ -1,6 +1,8 @@
+// LocalAdverts, the ad network that loads after a moment and shows plain cards, for want of a real one.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 #include "platform/services.h"
 
 namespace kelvaro {

@@ -1,10 +1,15 @@
+// Turns a drawing's SVG elements into symbols: clips, layers, tap areas, keys, labels and frames.
+
 #include "platform/drawing/drawing_builder.h"
 
+#include "display/drawings.h"
+#include "display/symbol.h"
 #include "platform/drawing/extents.h"
 #include "platform/drawing/picture_writer.h"
 #include "platform/drawing/svg_syntax.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace kelvaro::svg {

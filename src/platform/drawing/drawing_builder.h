@@ -1,5 +1,8 @@
+// Builds a Drawing from the SVG root of a drawing and the files that it refers to.
+
 #pragma once
 
+#include "display/drawing.h"
 #include "platform/drawing/svg_files.h"
 
 namespace kelvaro::svg {

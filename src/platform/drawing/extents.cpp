@@ -1,5 +1,8 @@
+// Measures every length, transform and font of a drawing against what the stage can ever use.
+
 #include "platform/drawing/extents.h"
 
+#include "display/drawings.h"
 #include "platform/drawing/svg_syntax.h"
 
 #include <algorithm>

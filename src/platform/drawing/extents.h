@@ -1,3 +1,5 @@
+// The check that refuses a drawing whose shapes or text reach beyond any view of the stage.
+
 #pragma once
 
 #include "platform/drawing/svg_files.h"

@@ -1,5 +1,8 @@
+// Writes each run of plain shapes out as a picture of its own, with the styles and definitions it uses.
+
 #include "platform/drawing/picture_writer.h"
 
+#include "display/drawings.h"
 #include "platform/drawing/svg_syntax.h"
 
 #include <algorithm>

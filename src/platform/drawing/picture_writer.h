@@ -1,5 +1,8 @@
+// PictureWriter, which cuts pictures and text fields out of a drawing's markup.
+
 #pragma once
 
+#include "display/picture.h"
 #include "platform/drawing/svg_files.h"
 
 namespace kelvaro::svg {

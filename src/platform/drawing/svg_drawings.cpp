@@ -1,3 +1,5 @@
+// Loads the game's own drawings from the assets and parses those that come from outside.
+
 #include "platform/drawing/svg_drawings.h"
 
 #include "platform/drawing/drawing_builder.h"

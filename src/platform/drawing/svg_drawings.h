@@ -1,6 +1,8 @@
+// SvgDrawings, the Drawings read from SVG files with pugixml.
+
 #pragma once
 
-#include "platform/display/symbol.h"
+#include "display/drawings.h"
 
 #include <filesystem>
 

@@ -1,4 +1,8 @@
+// Reads a drawing's files and indexes their ids, and resolves references between them, the kit alone for outsiders.
+
 #include "platform/drawing/svg_files.h"
+
+#include "display/drawings.h"
 
 #include <algorithm>
 #include <array>

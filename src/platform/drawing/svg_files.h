@@ -1,12 +1,16 @@
-#pragma once
+// The SVG files that one drawing is made of, and the little questions asked of their elements.
 
-#include "platform/display/symbol.h"
+#pragma once
 
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kelvaro::svg {
 

@@ -1,3 +1,5 @@
+// Parsers for the numbers, points, frames, transforms and poses written in a drawing's attributes.
+
 #include "platform/drawing/svg_syntax.h"
 
 #include <algorithm>

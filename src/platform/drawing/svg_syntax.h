@@ -1,8 +1,8 @@
+// The little languages inside attribute values. Each parser throws `std::invalid_argument` at a mistake.
+
 #pragma once
 
-#include "platform/display/symbol.h"
-
-// The little languages inside attribute values. Each parser throws `std::invalid_argument` at a mistake.
+#include "display/symbol.h"
 
 namespace kelvaro::svg {
 

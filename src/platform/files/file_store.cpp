@@ -1,3 +1,5 @@
+// The store in one TOML file: read, merged with what other games saved, and replaced whole under a lock.
+
 #include "platform/files/file_store.h"
 
 #include "platform/files/posix_file.h"

@@ -1,3 +1,5 @@
+// FileStore, the Store that keeps scores and times in a TOML file that other games may share.
+
 #pragma once
 
 #include "platform/services.h"

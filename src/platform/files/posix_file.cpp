@@ -1,3 +1,5 @@
+// File descriptors that close themselves, errno as exceptions, and whole regular files read safely.
+
 #include "platform/files/posix_file.h"
 
 #include <fcntl.h>

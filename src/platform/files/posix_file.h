@@ -1,3 +1,5 @@
+// The few POSIX file calls that the store and the downloads need, with their failures as exceptions.
+
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,5 @@
+// Reads settings.toml strictly: every key known, every value of its type, every mistake with its line.
+
 #include "platform/files/settings_file.h"
 
 #include "platform/files/toml_file.h"

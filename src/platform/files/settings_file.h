@@ -1,3 +1,5 @@
+// Reads the settings from a TOML file.
+
 #pragma once
 
 #include "platform/settings.h"

@@ -1,3 +1,5 @@
+// Reads a TOML file of bounded size and depth, with its mistakes given by file and line.
+
 #include "platform/files/toml_file.h"
 
 #include "platform/files/posix_file.h"

@@ -1,3 +1,5 @@
+// Reading a TOML file, and mistakes that point at a place in one.
+
 #pragma once
 
 #include <toml++/toml.h>

@@ -1,4 +1,8 @@
+// The clip methods and shell functions that a script may call, each checked, charged and bounded.
+
 #include "platform/lua/bindings.h"
+
+#include "host/pages.h"
 
 #include <algorithm>
 #include <array>
@@ -186,8 +190,7 @@ template <void (LevelHost::*saving)()> void save(lua_State* state, LevelHost& ho
 
 void gotoPage(lua_State* state, LevelHost& host) {
     const std::string page = text(state, 1);
-    const std::array known{pages::title, pages::levelSelect, pages::game, pages::levelComplete, pages::finalResults};
-    luaL_argcheck(state, std::ranges::count(known, page) > 0, 1, "no such page");
+    luaL_argcheck(state, pages::isDestination(page), 1, "no such page");
     host.gotoPage(page);
     Sandbox::of(state).forgiveTime();
 }

@@ -1,9 +1,9 @@
+// What a script can do, as docs/downloadable-levels.md lists it. Both calls are made from inside the sandbox.
+
 #pragma once
 
 #include "host/level_host.h"
 #include "platform/lua/sandbox.h"
-
-// What a script can do, as docs/downloadable-levels.md lists it. Both calls are made from inside the sandbox.
 
 namespace kelvaro::lua {
 

@@ -1,3 +1,5 @@
+// The sandbox's limits: memory by its allocator, work by instructions and real time, and no way out of it.
+
 #include "platform/lua/sandbox.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sandbox, a Lua state for a script from outside, with limits on memory and work that hold.
+
 #pragma once
 
 #include <lua.hpp>

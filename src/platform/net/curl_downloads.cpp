@@ -1,3 +1,5 @@
+// Downloads with libcurl on a worker thread, over verified TLS, checked against their SHA-256.
+
 #include "platform/net/curl_downloads.h"
 
 #include "platform/files/posix_file.h"

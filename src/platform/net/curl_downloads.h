@@ -1,3 +1,5 @@
+// CurlDownloads, the Downloads that fetch a level over https without holding up the game.
+
 #pragma once
 
 #include "platform/services.h"

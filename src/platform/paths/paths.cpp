@@ -1,3 +1,5 @@
+// Finds the assets beside the program or in its installation, and the user's data and config folders.
+
 #include "platform/paths/paths.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// Where the game's assets and the user's own folders for it are.
+
 #pragma once
 
 #include <filesystem>

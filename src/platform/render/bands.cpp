@@ -1,3 +1,5 @@
+// A crew of threads that draws one surface in bands, with the caller's thread among them.
+
 #include "platform/render/bands.h"
 
 #include <algorithm>

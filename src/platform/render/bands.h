@@ -1,3 +1,5 @@
+// BandCrew, the threads that draw one large raster together, a band each at a time.
+
 #pragma once
 
 #include "platform/render/cairo_handles.h"

@@ -1,6 +1,8 @@
+// Owning handles for cairo contexts and surfaces, and the making of a blank surface.
+
 #pragma once
 
-#include "platform/display/geometry.h"
+#include "display/geometry.h"
 
 #include <cairo.h>
 

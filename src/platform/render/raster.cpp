@@ -1,3 +1,5 @@
+// Pictures drawn by librsvg into cairo surfaces, cut to their ink, and their glows blurred.
+
 #include "platform/render/raster.h"
 
 #include "platform/render/bands.h"

@@ -1,9 +1,9 @@
+// The only code that calls librsvg. It shares nothing, so any number of threads may run it.
+
 #pragma once
 
-#include "platform/display/draw_list.h"
+#include "display/draw_list.h"
 #include "platform/render/cairo_handles.h"
-
-// The only code that calls librsvg. It shares nothing, so any number of threads may run it.
 
 namespace kelvaro {
 

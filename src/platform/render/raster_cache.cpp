@@ -1,3 +1,5 @@
+// Finds the best raster to stand in for a picture, and evicts the largest that is longest unwanted.
+
 #include "platform/render/raster_cache.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// RasterCache, the rasters drawn so far within a budget of bytes.
+
 #pragma once
 
 #include "platform/render/raster_workers.h"

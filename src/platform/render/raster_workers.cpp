@@ -1,3 +1,5 @@
+// The worker threads that draw rasters, the urgent ones first and what may come next behind them.
+
 #include "platform/render/raster_workers.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// RasterWorkers, the threads that draw ordered rasters so that the game never waits for librsvg.
+
 #pragma once
 
 #include "platform/render/raster.h"

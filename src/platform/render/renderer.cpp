@@ -1,3 +1,5 @@
+// Paints a stage's draw list from cached rasters, only where it changed, and orders what is missing.
+
 #include "platform/render/renderer.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
+// Renderer, which paints the stage into pixels from cached rasters without ever waiting for one.
+
 #pragma once
 
-#include "platform/display/stage.h"
+#include "display/stage.h"
 #include "platform/render/bands.h"
 #include "platform/render/raster_cache.h"
 

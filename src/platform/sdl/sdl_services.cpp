@@ -1,3 +1,5 @@
+// SDL's video and events kept up, the music through SDL_mixer, and links opened in the browser.
+
 #include "platform/sdl/sdl_services.h"
 
 #include <utility>

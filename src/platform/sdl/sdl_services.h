@@ -1,3 +1,5 @@
+// The services that SDL gives the game: its events, the sound of the music and the links.
+
 #pragma once
 
 #include "platform/services.h"

@@ -1,3 +1,5 @@
+// The SDL window: the stage's pixels shown where they changed, and the pointer turned into stage units.
+
 #include "platform/sdl/window.h"
 
 #include "platform/sdl/sdl_services.h"

@@ -1,3 +1,5 @@
+// Window, the game's window, over all of which the stage is stretched.
+
 #pragma once
 
 #include "platform/render/renderer.h"

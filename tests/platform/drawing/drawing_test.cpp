@@ -1,5 +1,8 @@
+// Tests of reading drawings: pictures cut from shapes, props by view, keys, and mistakes with file and id.
+
+#include "display/drawings.h"
+#include "display/stage.h"
 #include "fixture_drawing.h"
-#include "platform/display/stage.h"
 
 #include <gmock/gmock.h>
 

@@ -1,3 +1,5 @@
+// Tests of the store's file and the settings: bad values, kills mid-save, games saving at once, links.
+
 #include "platform/files/file_store.h"
 #include "platform/files/settings_file.h"
 #include "scratch_folder.h"

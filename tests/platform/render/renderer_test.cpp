@@ -1,3 +1,5 @@
+// Tests of the renderer: sharp edges at any zoom, painting only what changed, glows, lines and text.
+
 #include "fixture_drawing.h"
 #include "platform/render/renderer.h"
 

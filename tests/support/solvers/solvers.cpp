@@ -1,3 +1,5 @@
+// A solver for each family of puzzle, which enters the answer from whatever state the board is in.
+
 #include "support/solvers/solvers.h"
 
 #include "puzzles/puzzle.h"

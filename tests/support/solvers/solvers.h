@@ -1,6 +1,8 @@
+// The puzzle solvers that the explorer and the puzzle tests play with, and the finger they need.
+
 #pragma once
 
-#include "platform/display/clip.h"
+#include "display/clip.h"
 #include "scene/level_state.h"
 
 namespace kelvaro {
