@@ -28,7 +28,7 @@ std::optional<std::filesystem::path> usersSettings() {
 void play(const Options& options) {
     const auto assets = findAssets();
     const Sdl sdl;
-    SdlSound sound(assets / "music/loop.ogg");
+    SdlSound sound(assets / "music/loop.ogg", report);
     SdlLinks links;
     Game game({.assets = assets,
                .data = options.data,
