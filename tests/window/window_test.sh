@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs the real game under Xvfb and plays it with xdotool: window_test.sh BUILD_FOLDER CASE.
+# Runs the real game under Xvfb and plays it with xdotool, or with fingers of its own: window_test.sh BUILD_FOLDER CASE.
 # playtest, given the same commands, says where to click and what the screen must then look like.
 set -euo pipefail
 build=$1
-walkthrough=$(dirname "$(realpath "$0")")/../walkthroughs/level1.txt
+walkthroughs=$(dirname "$(realpath "$0")")/../walkthroughs
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -40,18 +40,59 @@ await_screen() {
     fail "$differing pixels are not as they should be after: $(tail -n 3 script)"
 }
 
-# Clicks the clip of that name or path, and adds the tap to the script.
-click() {
-    local point
-    point=$({ cat script; echo targets; } | "$build/playtest" | tail -n 1 |
-        jq -r --arg name "$1" 'first(.[] | select("." + .name | endswith("." + $name))) | "\(.x) \(.y)"')
-    [ -n "$point" ] || fail "$1 cannot be tapped"
-    xdotool mousemove $point click "${2:-1}"
-    [ "${2:-1}" != 1 ] || echo "tap $point" >>script
+# What playtest does for that command after the script, one action a line, with the points that it taps.
+actions_of() {
+    { cat script; echo "$1"; echo transcript; } | "$build/playtest" | tail -n 1 |
+        jq -r --argjson done "$(wc -l <script)" '.[$done:][]'
 }
 
-can_tap() {
-    { cat script; echo "tap $1"; } | "$build/playtest" >/dev/null 2>&1
+# Does in the window what that command does in playtest: tap NAME, select N, start N and the like.
+act() {
+    local verb x y
+    actions_of "$1" >actions || fail "playtest could not: $1"
+    while read -r verb x y; do
+        if [ "$verb" = wait ]; then pass_time "$x"; else pointer "$verb" "$x" "$y"; fi
+    done <actions
+}
+
+# Where a tap hits the clip of that name or path, in stage units, which are the window's pixels.
+point_on() {
+    actions_of "tap $1" | cut -d ' ' -f 2-
+}
+
+# tap, press, move or release at X Y, with the mouse or, once launch_touched has started the game, a finger. It is
+# added to the script.
+pointer() {
+    if [ -z "${fingers:-}" ]; then
+        [ "$1" = tap ] || fail "the mouse only clicks"
+        xdotool mousemove "${2%.*}" "${3%.*}" click 1
+    elif [ "$1" = tap ]; then
+        finger 1 press "$2" "$3"
+        finger 1 release "$2" "$3"
+    else
+        finger 1 "$@"
+    fi
+    echo "$*" >>script
+}
+
+# FINGER press|move|release X Y
+finger() {
+    local -A verbs=([press]=down [move]=move [release]=up)
+    awk -v id="$1" -v verb="${verbs[$2]}" -v x="$3" -v y="$4" 'BEGIN { print verb, id, x / 1280, y / 720 }' >&5
+    # The game hears one move a frame, so a drag goes no faster.
+    [ "$2" != move ] || echo 'wait 20' >&5
+}
+
+# Clicks the clip of that name or path, with the left button unless another is given.
+click() {
+    local point x y
+    if [ "${2:-1}" = 1 ]; then
+        act "tap $1"
+    else
+        point=$(point_on "$1")
+        read -r x y <<<"$point"
+        xdotool mousemove "${x%.*}" "${y%.*}" click "$2"
+    fi
 }
 
 pass_time() {
@@ -119,34 +160,38 @@ installed_game_answers() {
     wait "$game" || fail "the game ended with status $?"
 }
 
-# From the title page to level 1, which lies five pages to the left.
-start_level1() {
-    click play_btn
-    for _ in 1 2 3 4 5; do
-        click nextlevel
-        pass_time 1000
-    done
-    click levl1
-    pass_time 100
-    await_screen
+# Plays a walkthrough, or its lines up to the first that matches the pattern given.
+play() {
+    local line
+    while read -r line; do
+        case $line in
+        '' | '#'* | 'expect '*) ;;
+        'start '*)
+            act "$line"
+            await_screen
+            ;;
+        'wait '*) pass_time "${line#wait }" ;;
+        *' '[0-9]*' '[0-9]*) pointer $line ;;
+        *) act "$line" ;;
+        esac
+        [ "${line%% *}" != press ] || [ -z "${fingers:-}" ] || second_finger
+    done < <(sed "${2:+/$2/q}" "$walkthroughs/$1")
+}
+
+# While the first finger holds what it pressed, a second one taps the back button and wanders off. The game hears
+# only the first, so that the script, which has no second finger, still says what the screen shows.
+second_finger() {
+    local back
+    back=$(point_on back_btn)
+    finger 2 press $back
+    finger 2 move 640 600
+    finger 2 move 1000 100
+    finger 2 release 1000 100
 }
 
 play_level1() {
-    local verb argument
     launch "$build/kelvaro" --window 1280x720
-    while read -r verb argument _; do
-        case $verb in
-        start) start_level1 ;;
-        tap) click "$argument" ;;
-        wait) pass_time "$argument" ;;
-        select)
-            for arrow in prev_inv next_inv; do
-                if ! can_tap "stobj$argument" && can_tap $arrow; then click $arrow; fi
-            done
-            click "stobj$argument"
-            ;;
-        esac
-    done <"$walkthrough"
+    play level1.txt
     click nextbtnn # Only the level-complete page has it, and only from there does it lead to this screen.
     await_screen
     leave_by_the_back_key
@@ -162,6 +207,32 @@ level1_is_escaped_and_kept() {
     # A restarted game that had not read the score would replace it with that of its own escape.
     play_level1
     cmp "$store" first.toml || fail 'the first score was not kept'
+}
+
+# The game, touched by fingers instead of the mouse.
+launch_touched() {
+    mkfifo fingers
+    exec 5<>fingers
+    fingers=yes
+    launch sh -c 'exec "$@" <fingers' - "$build/fingers" --window 1280x720
+}
+
+# Level 2's clock is set by dragging its hands, and level 4's frosted pane is rubbed clear with the duster.
+fingers_set_the_clock() {
+    start_display
+    launch_touched
+    play level2-before-the-shutters.txt '^wait 400'
+    await_screen
+    leave_by_the_back_key
+}
+
+fingers_rub_the_pane() {
+    start_display
+    launch_touched
+    play level4.txt '^release'
+    pass_time 100
+    await_screen
+    leave_by_the_back_key
 }
 
 "$2"
