@@ -209,6 +209,109 @@ level1_is_escaped_and_kept() {
     cmp "$store" first.toml || fail 'the first score was not kept'
 }
 
+# Another window, to which the focus can go.
+open_another_window() {
+    xlogo -geometry 64x64 2>/dev/null &
+    other=$(timeout 30 xdotool search --sync --onlyvisible --class '^XLogo$' | head -n 1)
+}
+
+# Activates the game, or deactivates it. SDL passes a change of focus on once it has stood for a moment.
+focus() {
+    xdotool windowfocus --sync "$([ "$1" = on ] && echo "$window" || echo "$other")"
+    echo "focus $1" >>script
+    sleep 0.5
+}
+
+no_sound_device_is_said_once() {
+    start_display
+    open_another_window
+    SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 launch sh -c 'exec "$@" 2>errors' - "$build/kelvaro" --window 1280x720
+    # Each of these tries the device again.
+    for _ in 1 2; do
+        click sound1
+    done
+    focus on
+    focus off
+    focus on
+    await_screen
+    leave_by_the_back_key
+    [ "$(wc -l <errors)" = 1 ] && grep -q 'no sound device' errors || fail "it said: $(cat errors)"
+}
+
+# SDL's disk audio driver writes the music into a file, 44100 16-bit stereo frames a second of it, and told to wait
+# 2 ms between buffers of 46 ms, it does so many times faster than the music plays.
+meter() {
+    "$build/test-programs/music_meter" "$build/assets/music/loop.ogg" "$@"
+}
+
+# Waits until the file holds that many frames from its first sound on.
+await_heard() {
+    local first
+    for _ in $(seq 600); do
+        first=$({ cmp heard.raw /dev/zero 2>/dev/null || true; } | sed -n 's/.* \(byte\|char\) \([0-9]*\),.*/\2/p')
+        [ -z "$first" ] || [ $(($(stat -c %s heard.raw) - first)) -lt $(($1 * 4)) ] || return 0
+        sleep 0.1
+    done
+    fail "the file holds too little sound: $(meter heard.raw)"
+}
+
+# Waits until nothing but silence is written, as after what is said.
+await_silence() {
+    local size
+    for _ in $(seq 10); do
+        size=$(stat -c %s heard.raw)
+        sleep 1
+        [ -n "$(tail -c +$((size + 1)) heard.raw | tr -d '\0')" ] || return 0
+    done
+    fail "the music went on after $1"
+}
+
+# Fails unless the measures of what was heard pass the jq test.
+heard_as() {
+    jq -e "$2" <<<"$1" >/dev/null || fail "heard $1, which fails $2"
+}
+
+# Fails unless all that was heard since the music last began is the file's own from its beginning, played once,
+# at the level of the first ten seconds that the title page played.
+heard_once() {
+    heard_as "$(meter heard.raw 10)" ".faithful == .heard and (.rms / $first_rms - 1 | fabs) < 0.02"
+}
+
+music_is_heard_once() {
+    start_display
+    open_another_window
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/heard.raw SDL_DISKAUDIODELAY=2
+    local loop measures first_rms
+    loop=$(meter /dev/null | jq .file)
+    launch "$build/kelvaro" --window 1280x720
+    # The title page plays it, once round and a second on, until the window loses the focus that it had from the start.
+    await_heard $((loop + 88200))
+    focus on
+    focus off
+    await_silence 'the window lost the focus'
+    measures=$(meter heard.raw)
+    heard_as "$measures" '.faithful == .heard and .heard > .file + 44100' # No gap or click where it loops.
+    heard_as "$measures" '.rms > 0.02 and .peak < 0.99 and (.rms / .file_rms - 1 | fabs) < 0.02'
+    heard_as "$measures" '.seam <= .file_seam + 0.01'
+    first_rms=$(meter heard.raw 10 | jq .rms)
+
+    # With the focus back it begins again, once. The sound button mutes it, and unmuted it begins again.
+    : >heard.raw
+    focus on
+    await_heard 441000
+    click sound1
+    await_silence 'the sound button muted it'
+    heard_once
+    : >heard.raw
+    click sound1
+    await_heard 441000
+    focus off
+    await_silence 'the window lost the focus again'
+    heard_once
+    focus on
+    leave_by_the_back_key
+}
+
 # The game, touched by fingers instead of the mouse.
 launch_touched() {
     mkfifo fingers
