@@ -312,6 +312,34 @@ music_is_heard_once() {
     leave_by_the_back_key
 }
 
+# The rate button hands its address, as the settings give it, to the opener that SDL runs: as one argument, with
+# nothing between that would read it as a shell does. An address that is not for the web runs nothing.
+rate_button_opens_its_link() {
+    start_display
+    mkdir bin
+    printf '#!/bin/sh\nprintf "%%s\\n" "$#" "$@" >>"%s/opened"\n' "$scratch" >bin/xdg-open
+    chmod +x bin/xdg-open
+    local web='https://example.org/rate?a=1&b=2;touch pwned|touch pwned $(touch pwned)'
+    web+=' `touch pwned` \'"'q' \"dq\" >pwned *"
+    local address toml
+    for address in "$web" 'file:///etc/passwd' 'xdg-open' ''; do
+        toml=${address//\\/\\\\}
+        toml=${toml//\"/\\\"}
+        if [ -n "$address" ]; then printf '[links]\nstore = "%s"\n' "$toml"; else echo '[links]'; fi >settings.toml
+        PATH=$scratch/bin:$PATH launch "$build/kelvaro" --window 1280x720 --settings settings.toml
+        click Rate_mc
+        if [ "$address" = "$web" ]; then
+            for _ in $(seq 50); do [ ! -s opened ] || break; sleep 0.1; done
+            [ "$(cat opened)" = "$(printf '1\n%s' "$address")" ] || fail "the opener was given: $(cat opened)"
+            rm opened
+        fi
+        await_screen
+        leave_by_the_back_key
+        [ ! -e opened ] || fail "\"$address\" ran the opener with: $(cat opened)"
+    done
+    ! ls ./*pwned* 2>/dev/null || fail 'a shell read the address'
+}
+
 # The game, touched by fingers instead of the mouse.
 launch_touched() {
     mkfifo fingers
