@@ -42,13 +42,27 @@ int EventLoop::millisecondsToSleep() const {
 }
 
 void EventLoop::handle(const SDL_Event& event) {
-    // SDL reports the first finger on the screen as a mouse, and further fingers as nothing that is heard here.
+    // SDL also reports the first finger on a touch screen as a mouse, and a mouse as a finger if asked to. Each is
+    // heard here as what it is, and only once.
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: handleButton(event.button); break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            const Pointer mouse{.id = event.button.which};
+            const Point at = window_.toStage(event.button.x, event.button.y);
+            event.button.state == SDL_PRESSED ? press(mouse, at) : release(mouse, at);
+        }
+        break;
     case SDL_MOUSEMOTION:
-        if (pressedWith_.value_or(event.motion.which) == event.motion.which) {
-            pendingMove_ = window_.toStage(event.motion.x, event.motion.y);
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            move({.id = event.motion.which}, window_.toStage(event.motion.x, event.motion.y), true);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        if (event.tfinger.touchId != SDL_MOUSE_TOUCHID) {
+            handleFinger(event.tfinger);
         }
         break;
     case SDL_KEYDOWN:
@@ -71,18 +85,36 @@ void EventLoop::handle(const SDL_Event& event) {
     }
 }
 
-void EventLoop::handleButton(const SDL_MouseButtonEvent& button) {
-    if (button.button != SDL_BUTTON_LEFT) {
-        return;
+void EventLoop::handleFinger(const SDL_TouchFingerEvent& finger) {
+    const Pointer pointer{finger.touchId, finger.fingerId};
+    // SDL gives the place from 0 to 1 across the window each way.
+    const Point at{finger.x * stageRect.width(), finger.y * stageRect.height()};
+    switch (finger.type) {
+    case SDL_FINGERDOWN: press(pointer, at); break;
+    case SDL_FINGERUP: release(pointer, at); break;
+    default: move(pointer, at, false); break;
     }
-    if (button.state == SDL_PRESSED && !pressedWith_) {
-        pressedWith_ = button.which;
+}
+
+void EventLoop::press(Pointer pointer, Point at) {
+    if (!pressedWith_) {
+        pressedWith_ = pointer;
         deliverMove();
-        stage_.press(window_.toStage(button.x, button.y));
-    } else if (button.state == SDL_RELEASED && pressedWith_ == button.which) {
+        stage_.press(at);
+    }
+}
+
+void EventLoop::release(Pointer pointer, Point at) {
+    if (pressedWith_ == pointer) {
         pressedWith_.reset();
         deliverMove();
-        stage_.release(window_.toStage(button.x, button.y));
+        stage_.release(at);
+    }
+}
+
+void EventLoop::move(Pointer pointer, Point to, bool hovers) {
+    if (pressedWith_ ? *pressedWith_ == pointer : hovers) {
+        pendingMove_ = to;
     }
 }
 

@@ -81,6 +81,16 @@ TEST(Playtest, TargetsAreWhatAnswersATapNow) {
     EXPECT_EQ(play("start 1\ntap " + gate["x"].dump() + ' ' + gate["y"].dump() + "\nexpect view \"zoom1\""), "");
 }
 
+TEST(Playtest, TheTranscriptSaysWhereTheErrandsTapped) {
+    const Json transcript = Json::parse(play("start 1\ntap hit1\ntranscript"));
+    std::string replay;
+    for (const std::string action : transcript) {
+        EXPECT_THAT(action, testing::MatchesRegex("(tap [0-9.]+ [0-9.]+|wait [0-9]+)"));
+        replay += action + '\n';
+    }
+    EXPECT_EQ(play(replay + "expect view \"zoom1\""), "");
+}
+
 TEST(Playtest, ATranscriptRepeatsTheRun) {
     Player player({gameAssets});
     player.start(1);

@@ -129,6 +129,8 @@ void Interpreter::execute(const std::string& verb, Words arguments, const std::f
         output_ << targetsOf(player_) << std::endl; // Flushed: a program at the other end of a pipe is waiting.
     } else if (is("state", 0)) {
         output_ << stateOf(player_) << std::endl;
+    } else if (is("transcript", 0)) {
+        output_ << transcriptOf(player_) << std::endl;
     } else if (verb == "expect" && arguments.size() >= 2) {
         expect(arguments[0], arguments.subspan(1));
     } else {

@@ -5,6 +5,7 @@
 #include "playtest/reach.h"
 
 #include <cmath>
+#include <sstream>
 
 namespace kelvaro::playtest {
 
@@ -26,6 +27,15 @@ Json stateOf(const Player& player) {
         {"links", player.linksOpened()},
         {"music", player.loopsPlaying()},
     };
+}
+
+Json transcriptOf(const Player& player) {
+    Json actions = Json::array();
+    std::istringstream lines(player.transcript());
+    for (std::string line; std::getline(lines, line);) {
+        actions.push_back(line);
+    }
+    return actions;
 }
 
 Json targetsOf(const Player& player) {

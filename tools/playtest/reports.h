@@ -1,4 +1,4 @@
-// What the commands `state` and `targets` print. docs/playtest.md lists the keys.
+// What the commands `state`, `targets` and `transcript` print. docs/playtest.md lists the keys.
 
 #pragma once
 
@@ -12,5 +12,7 @@ using Json = nlohmann::ordered_json;
 
 [[nodiscard]] Json stateOf(const Player& player);
 [[nodiscard]] Json targetsOf(const Player& player);
+/// Each action so far as the command that repeats it, with its point rather than a name.
+[[nodiscard]] Json transcriptOf(const Player& player);
 
 } // namespace kelvaro::playtest

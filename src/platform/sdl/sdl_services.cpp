@@ -6,6 +6,32 @@
 
 namespace kelvaro {
 
+namespace {
+
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// Where there is no sound card, ALSA writes a dozen lines of its workings to standard error for every device that
+/// SDL tries to open. The game says what failed in one line of its own instead.
+void quietenAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || driver != std::string_view("alsa")) {
+        return;
+    }
+    // SDL has loaded the library already, so this is the same one with the same handler.
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) {
+        return;
+    }
+    using Handler = decltype(&ignoreAlsa);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsa);
+    }
+    SDL_UnloadObject(alsa);
+}
+
+} // namespace
+
 Sdl::Sdl() {
     // Left to itself, SDL settles for a driver that shows nothing. The user's SDL_VIDEODRIVER overrules this.
     if (SDL_GetPlatform() == std::string_view("Linux")) {
@@ -33,15 +59,28 @@ void Sdl::wake() {
 }
 
 void SdlSound::playLoop() {
-    constexpr int sampleRate = 44100;
-    constexpr int bufferSamples = 2048;
     constexpr int endlessly = -1;
     close();
-    open_ = Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0;
+    open_ = openDevice();
     music_ = open_ ? Mix_LoadMUS(file_.c_str()) : nullptr;
     if (music_) {
         Mix_PlayMusic(music_, endlessly);
     }
+}
+
+bool SdlSound::openDevice() {
+    constexpr int sampleRate = 44100;
+    constexpr int bufferSamples = 2048;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        quietenAlsa();
+    }
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0 && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples) == 0) {
+        return true;
+    }
+    if (!std::exchange(toldOfNoDevice_, true)) {
+        log_(std::string("there is no sound device to play the music on: ") + SDL_GetError());
+    }
+    return false;
 }
 
 void SdlSound::close() {

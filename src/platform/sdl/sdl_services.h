@@ -23,10 +23,11 @@ public:
     static void wake();
 };
 
-/// The audio device is open only while the music plays, so silence costs nothing. Without a device it stays silent.
+/// The audio device is open only while the music plays, so silence costs nothing. Without a device it stays silent,
+/// and says so once.
 class SdlSound : public Sound {
 public:
-    explicit SdlSound(std::filesystem::path music) : file_(std::move(music)) {}
+    SdlSound(std::filesystem::path music, Log log) : file_(std::move(music)), log_(std::move(log)) {}
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
     ~SdlSound() override { close(); }
@@ -35,9 +36,12 @@ public:
     void stopAll() override { close(); }
 
 private:
+    [[nodiscard]] bool openDevice();
     void close();
 
     std::filesystem::path file_;
+    Log log_;
+    bool toldOfNoDevice_ = false;
     bool open_ = false;
     Mix_Music* music_ = nullptr;
 };
