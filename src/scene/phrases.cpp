@@ -296,6 +296,12 @@ Phrase tap(std::string child, Script then, std::optional<Gesture> gesture) {
     Mentions mentions = mentionsOf({&then}, {childNamed(child)});
     return {[child = std::move(child), then = std::move(then), gesture](Scene& scene, const Clip& clip) {
                 wire(clip.child(child), gesture.value_or(scene.gestures().props), deferred(then, scene, clip));
+                // A view that the tap may lead to is one tap away, and is drawn ahead like the others.
+                for (const Mention& mention : mentionsOf(then)) {
+                    if (mention.kind == Mention::Kind::View) {
+                        scene.expectView(mention.name);
+                    }
+                }
             },
             std::move(mentions)};
 }
