@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -45,12 +46,20 @@ public:
     explicit Run(bool verbose) : verbose_(verbose) {}
 
     void replay(const std::string& file) {
+        play(file);
+        tap("tap nextbtnn");
+    }
+
+    /// A walkthrough's lines, and those of the openings that it plays, found beside it.
+    void play(const std::filesystem::path& file) {
         std::ifstream script(file);
         for (std::string line; std::getline(script, line);) {
             std::string verb;
             int number = 0;
             std::istringstream(line) >> verb >> number;
-            if (verb == "wait") {
+            if (verb == "play") {
+                play(file.parent_path() / line.substr(line.find(' ') + 1));
+            } else if (verb == "wait") {
                 pass(std::chrono::milliseconds(number));
             } else if (verb == "tap" || verb == "select" || verb == "press") {
                 tap(line);
@@ -62,7 +71,6 @@ public:
                 screen_.draw();
             }
         }
-        tap("tap nextbtnn");
     }
 
     /// Starts a level, looks at it and leaves it through the options panel.
@@ -190,9 +198,13 @@ void measure(const std::vector<std::string>& walkthroughs, bool verbose) {
     }
     const double blend = Screen::timeOfFullBlend().count();
 
-    print("view_change_ratio", percentile99(run.complete) / fromNothing);
-    print("sharp_ratio", percentile99(run.sharp) / fromNothing);
-    print("frame_ratio", percentile99(run.frames) / blend);
+    if (!run.complete.empty()) {
+        print("view_change_ratio", percentile99(run.complete) / fromNothing);
+        print("sharp_ratio", percentile99(run.sharp) / fromNothing);
+    }
+    if (!run.frames.empty()) {
+        print("frame_ratio", percentile99(run.frames) / blend);
+    }
     if (!run.zoomFrames.empty()) {
         print("zoom_frame_ratio", percentile99(run.zoomFrames) / blend);
     }
