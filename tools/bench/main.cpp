@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 
 namespace kelvaro::bench {
 namespace {
@@ -43,9 +44,10 @@ struct EnteredView {
 /// One run of the game, with its screen.
 class Run {
 public:
-    explicit Run(bool verbose) : verbose_(verbose) {}
+    explicit Run(bool verbose) : verbose_(verbose) { startAfresh(); }
 
     void replay(const std::string& file) {
+        startAfresh();
         play(file);
         tap("tap nextbtnn");
     }
@@ -64,30 +66,30 @@ public:
             } else if (verb == "tap" || verb == "select" || verb == "press") {
                 tap(line);
             } else if (verb == "start") {
-                player_.start(number);
-                screen_.awaitSharp(Clock::now());
+                player_->start(number);
+                screen_->awaitSharp(Clock::now());
             } else if (verb == "move" || verb == "release") {
                 execute(line);
-                screen_.draw();
+                screen_->draw();
             }
         }
     }
 
     /// Starts a level, looks at it and leaves it through the options panel.
     void visit(int level) {
-        player_.start(level);
-        screen_.awaitSharp(Clock::now());
-        screen_.idleUntil(Clock::now() + thinkingTime);
+        player_->start(level);
+        screen_->awaitSharp(Clock::now());
+        screen_->idleUntil(Clock::now() + thinkingTime);
         execute("tap options\nwait 500\ntap levelSelectBtn");
-        screen_.awaitSharp(Clock::now());
+        screen_->awaitSharp(Clock::now());
     }
 
     int idleFrames() {
-        player_.start(1);
-        screen_.awaitSharp(Clock::now());
-        const int before = screen_.framesPresented();
+        player_->start(1);
+        screen_->awaitSharp(Clock::now());
+        const int before = screen_->framesPresented();
         pass(5s);
-        const int frames = screen_.framesPresented() - before;
+        const int frames = screen_->framesPresented() - before;
         execute("tap options\nwait 500\ntap levelSelectBtn");
         return frames;
     }
@@ -100,15 +102,21 @@ public:
     std::map<std::string, EnteredView> views;
 
 private:
-    void execute(const std::string& commands) {
-        std::istringstream script(commands);
-        playtest::Interpreter(player_, std::cout).run(script);
+    void startAfresh() {
+        screen_.reset();
+        player_ = std::make_unique<Player>(Player::Setup{findAssets()});
+        screen_ = std::make_unique<Screen>(player_->stage());
     }
 
-    [[nodiscard]] std::string view() const { return player_.game().level().label(); }
+    void execute(const std::string& commands) {
+        std::istringstream script(commands);
+        playtest::Interpreter(*player_, std::cout).run(script);
+    }
+
+    [[nodiscard]] std::string view() const { return player_->game().level().label(); }
 
     [[nodiscard]] bool viewHasCamera() const {
-        const Scene* scene = player_.scene();
+        const Scene* scene = player_->scene();
         if (!scene) {
             return false;
         }
@@ -118,16 +126,16 @@ private:
     }
 
     void tap(const std::string& command) {
-        screen_.idleUntil(Clock::now() + thinkingTime);
+        screen_->idleUntil(Clock::now() + thinkingTime);
         const std::string before = view();
         const auto start = Clock::now();
         execute(command);
-        const auto latency = screen_.awaitSharp(start);
+        const auto latency = screen_->awaitSharp(start);
         if (view() != before && !view().empty()) {
             complete.push_back(latency.complete.count());
             sharp.push_back(latency.sharp.count());
-            EnteredView& entered = views[std::to_string(player_.game().status().level) + view()];
-            entered = {player_.stage().drawList(), entered.entries + 1};
+            EnteredView& entered = views[std::to_string(player_->game().status().level) + view()];
+            entered = {player_->stage().drawList(), entered.entries + 1};
             if (verbose_) {
                 std::cerr << before << " to " << view() << ": " << complete.back() << ", " << sharp.back() << " ms\n";
             }
@@ -139,10 +147,10 @@ private:
         bool gliding = false;
         for (; span > 0ms; span -= refreshPeriod) {
             const auto start = Clock::now();
-            player_.wait(std::min(span, refreshPeriod));
-            const bool presented = !screen_.draw().changed.empty();
+            player_->wait(std::min(span, refreshPeriod));
+            const bool presented = !screen_->draw().changed.empty();
             const Milliseconds cost = Clock::now() - start;
-            const bool moving = std::ranges::any_of(player_.stage().drawList(), &DrawItem::moving);
+            const bool moving = std::ranges::any_of(player_->stage().drawList(), &DrawItem::moving);
             if (presented && moving) {
                 frames.push_back(cost.count());
                 if (verbose_ && cost > 2500us) {
@@ -154,19 +162,20 @@ private:
                 gliding = true;
             } else if (gliding && !moving) {
                 gliding = false;
-                const auto rest = screen_.awaitSharp(start);
+                const auto rest = screen_->awaitSharp(start);
                 zoomSharp.push_back(rest.sharp.count());
                 if (verbose_) {
                     std::cerr << "the camera of " << view() << " at rest, sharp in " << zoomSharp.back() << " ms\n";
                 }
             }
-            screen_.idleUntil(start + refreshPeriod);
+            screen_->idleUntil(start + refreshPeriod);
         }
     }
 
     bool verbose_;
-    Player player_{{findAssets()}};
-    Screen screen_{player_.stage()};
+    // Each walkthrough has a game of its own, so that it deals with the seed that it was written for.
+    std::unique_ptr<Player> player_;
+    std::unique_ptr<Screen> screen_;
 };
 
 void print(const char* name, double value) {
