@@ -2,7 +2,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev
+game_packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev librsvg2-dev libcairo2-dev libzstd-dev
     libpugixml-dev libcurl4-openssl-dev libssl-dev liblua5.4-dev libtomlplusplus-dev libcli11-dev
     nlohmann-json3-dev ca-certificates xdg-utils fonts-lobster fonts-quicksand)
 test_packages=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-apps imagemagick jq)

@@ -44,6 +44,7 @@ using DrawList = std::vector<DrawItem>;
 /// What may be shown next, for drawing ahead.
 struct Upcoming {
     DrawList here;      ///< Other frames and places of the clips that are on the stage.
+    DrawList resting;   ///< Where a clip that glides, or will on the next tap, comes to rest, as it looks now.
     DrawList elsewhere; ///< The views and pages that are one tap away.
 };
 

@@ -155,7 +155,7 @@ void collectPossible(const Layer::Group& layers, const FrameSet& frames, const C
     }
 }
 
-void collectUpcoming(const Node& node, const Context& context, Upcoming& upcoming) {
+void collectUpcoming(Node& node, const Context& context, Upcoming& upcoming) {
     const bool paged = !node.symbol.labels.empty();
     const FrameSet frames = paged ? frameRange(node.frame, node.frame) : ~FrameSet();
     // A drawn child's frames are among its parent's possibilities already.
@@ -168,8 +168,15 @@ void collectUpcoming(const Node& node, const Context& context, Upcoming& upcomin
         collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * there.matrix(), .moving = true},
                         upcoming.here);
     }
-    for (const Placement& rest : node.expectedRests) {
-        collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * rest.matrix()}, upcoming.here);
+    // A clip with one place to rest is gliding there, or will on the next tap: it will look as it does now. Of a
+    // clip with several, any frame of any child may show.
+    if (node.expectedRests.size() == 1) {
+        Context there{.matrix = spaceOf(node) * node.expectedRests.front().matrix()};
+        collectItems(node, there.placed(Matrix{}, node.alpha), {}, upcoming.resting);
+    } else {
+        for (const Placement& rest : node.expectedRests) {
+            collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * rest.matrix()}, upcoming.here);
+        }
     }
     if (paged) {
         collectPossible(node.symbol.layers, node.expectedFrames, context, upcoming.elsewhere);
@@ -245,7 +252,7 @@ DrawList drawListOf(Node& root, const std::vector<const Node*>& moving) {
     return items;
 }
 
-Upcoming upcomingOf(const Node& root) {
+Upcoming upcomingOf(Node& root) {
     Upcoming upcoming;
     collectUpcoming(root, {}, upcoming);
     return upcoming;

@@ -22,6 +22,6 @@ struct LiveArea {
 [[nodiscard]] Node* ownerAt(Node& root, Point at);
 
 [[nodiscard]] DrawList drawListOf(Node& root, const std::vector<const Node*>& moving);
-[[nodiscard]] Upcoming upcomingOf(const Node& root);
+[[nodiscard]] Upcoming upcomingOf(Node& root);
 
 } // namespace kelvaro

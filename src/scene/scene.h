@@ -83,8 +83,9 @@ public:
 
 private:
     struct CameraState {
-        Placement rest;     ///< Where the picture was as the view was entered.
-        bool close = false; ///< It is gliding or has glided closer.
+        Placement rest;                    ///< Where the picture was as the view was entered.
+        std::vector<Placement> closeLooks; ///< Where it rests close to each hotspot.
+        bool close = false;                ///< It is gliding or has glided closer.
         TimerId arrival{};
         bool arriving = false; ///< Gliding closer, behind the blocker, until the glide arrives.
     };

@@ -114,7 +114,7 @@ Placement closeLook(const Camera& camera, const Clip& hotspot, int number) {
 
 void Scene::enterCamera(const Camera& camera) {
     const Clip picture = clip(camera.picture);
-    camera_ = {.rest = {picture.position(), picture.scale()}};
+    camera_ = {.rest = {picture.position(), picture.scale()}, .closeLooks = {}};
     std::vector<Placement> stops;
     for (const int number : std::views::keys(camera.scales)) {
         const Clip hotspot = level_.child(camera.hotspotPrefix, number);
@@ -128,7 +128,7 @@ void Scene::enterCamera(const Camera& camera) {
             }
         }
     }
-    picture.expectToRestAt(std::move(stops));
+    camera_.closeLooks = std::move(stops);
     const Clip back = clip(camera.backButton);
     wire(back, gestures().back, [this, &camera] {
         if (camera_.close) {
@@ -145,6 +145,8 @@ void Scene::glideTo(const Camera& camera, int hotspot) {
     const Placement close = closeLook(camera, level_.child(camera.hotspotPrefix, hotspot), hotspot);
     camera_.close = true;
     camera_.arriving = true;
+    // Once it glides, the picture can only come to rest there, and from there only go back.
+    picture.expectToRestAt({close});
     clip(camera.backButton).hide();
     if (const auto tap = camera.onTap.find(hotspot); tap != camera.onTap.end()) {
         run(tap->second, level_);
@@ -162,6 +164,7 @@ void Scene::glideTo(const Camera& camera, int hotspot) {
         camera_.arriving = false;
         setBlocker(false);
         clip(camera.backButton).show();
+        clip(camera.picture).expectToRestAt({camera_.rest});
         if (const auto arrival = camera.onArrival.find(hotspot); arrival != camera.onArrival.end()) {
             run(arrival->second, level_);
         }
@@ -176,6 +179,7 @@ void Scene::glideBack(const Camera& camera) {
         setBlocker(false);
     }
     clip(camera.backButton).hide();
+    picture.expectToRestAt({camera_.rest});
     picture.tween({.duration = camera.glideOut,
                    .x = camera_.rest.position.x,
                    .y = camera_.rest.position.y,
@@ -188,6 +192,7 @@ void Scene::glideBack(const Camera& camera) {
 }
 
 void Scene::cameraAtRest(const Camera& camera) {
+    clip(camera.picture).expectToRestAt(camera_.closeLooks);
     for (const int number : std::views::keys(camera.scales)) {
         level_.child(camera.hotspotPrefix, number).show();
     }

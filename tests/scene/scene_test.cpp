@@ -140,6 +140,10 @@ TEST_P(EveryFamily, ACameraGlidesCloserAndBackAndOnlyThenLeaves) {
         << "the close look is drawn ahead at its own scale";
 
     level.tap("hit1");
+    const auto resting = level.stage.upcoming().resting;
+    EXPECT_TRUE(!resting.empty() && std::ranges::all_of(resting, [](const DrawItem& item) {
+        return item.matrix.a == 4;
+    })) << "once it glides, only the close look it glides to is drawn ahead, as the picture looks now";
     EXPECT_TRUE(scene.isSet(LittleLevel::bellSeen));
     EXPECT_FALSE(scene.clip("hit1").visible() || scene.clip("hit2").visible() || back.visible());
     EXPECT_TRUE(blocked());

@@ -82,6 +82,8 @@ public:
         screen_->idleUntil(Clock::now() + thinkingTime);
         execute("tap options\nwait 500\ntap levelSelectBtn");
         screen_->awaitSharp(Clock::now());
+        // What the workers hold while they draw ahead is given back when they finish, so it is not kept.
+        screen_->settle();
     }
 
     int idleFrames() {

@@ -26,6 +26,8 @@ public:
     /// The same, until that moment.
     void idleUntil(Clock::time_point end);
     [[nodiscard]] int framesPresented() const { return presented_; }
+    /// Until the workers have nothing left to draw, ahead either.
+    void settle() { renderer_.finishAhead(stage_); }
 
     /// librsvg alone, on one thread, drawing what is in sight of these pictures with nothing cached.
     [[nodiscard]] static Milliseconds timeFromNothing(const DrawList& view);

@@ -64,6 +64,7 @@ void play(std::string_view content) {
         draw(stage.drawList());
         const Upcoming upcoming = stage.upcoming();
         draw(upcoming.here);
+        draw(upcoming.resting);
         draw(upcoming.elsewhere);
     }
 }

@@ -21,25 +21,31 @@ BandCrew::BandCrew(int size) {
 void BandCrew::draw(cairo_surface_t* surface, const Rect& part, int bands, const Draw& drawBand) {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) {
+        return;
+    }
     const int stride = cairo_image_surface_get_stride(surface);
     const cairo_format_t format = cairo_image_surface_get_format(surface);
-
-    std::unique_lock lock(mutex_);
-    job_ = [&](int index) {
+    forEach(bands, [&](int index) {
         const auto edge = [&](int i) { return part.top + std::floor(part.height() * i / bands); };
         const Rect pixels{part.left, edge(index), part.right, edge(index + 1)};
         const Surface band(cairo_image_surface_create_for_data(
             data + static_cast<std::ptrdiff_t>(pixels.top * stride + pixels.left * 4), format,
             static_cast<int>(pixels.width()), static_cast<int>(pixels.height()), stride));
         drawBand(band.get(), pixels);
-    };
-    untaken_ = unfinished_ = data ? bands : 0;
-    if (bands > 1) {
+    });
+    cairo_surface_mark_dirty(surface);
+}
+
+void BandCrew::forEach(int count, const std::function<void(int)>& task) {
+    std::unique_lock lock(mutex_);
+    job_ = task;
+    untaken_ = unfinished_ = count;
+    if (count > 1) {
         ordered_.notify_all();
     }
     takeBands(lock);
     finished_.wait(lock, [this] { return unfinished_ == 0; });
-    cairo_surface_mark_dirty(surface);
 }
 
 void BandCrew::takeBands(std::unique_lock<std::mutex>& lock) {

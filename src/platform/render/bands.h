@@ -23,6 +23,8 @@ public:
 
     /// Returns when all of `part` is drawn.
     void draw(cairo_surface_t* surface, const Rect& part, int bands, const Draw& drawBand);
+    /// Calls `task` with each index below `count`, on as many threads as will help, and returns when all are done.
+    void forEach(int count, const std::function<void(int)>& task);
 
 private:
     void takeBands(std::unique_lock<std::mutex>& lock);

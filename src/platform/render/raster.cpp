@@ -84,6 +84,7 @@ Surface copyOf(cairo_surface_t* surface, const Rect& part) {
     const Cairo context(cairo_create(copy.get()));
     cairo_set_source_surface(context.get(), surface, -part.left, -part.top);
     cairo_paint(context.get());
+    cairo_surface_flush(copy.get());
     return copy;
 }
 
@@ -106,7 +107,17 @@ std::vector<float> blurAndTranspose(const std::vector<float>& image, int width, 
 } // namespace
 
 std::size_t Raster::bytes() const {
-    return surface ? static_cast<std::size_t>(extentOf(surface.get()).area()) * 4 : 0;
+    return (surface ? static_cast<std::size_t>(extentOf(surface.get()).area()) * 4 : 0) +
+           (packed ? packed->bytes() : 0);
+}
+
+Raster Raster::unpacked(BandCrew& crew) const {
+    return {packed ? packed->unpack(crew) : nullptr, toPixels, valid, halo, packed};
+}
+
+Raster Raster::packedAlone() const {
+    return {nullptr, toPixels, valid, halo,
+            packed || !surface ? packed : std::make_shared<const PackedPixels>(surface.get())};
 }
 
 Rect measure(const Picture& picture) {
@@ -123,7 +134,7 @@ Rect measure(const Picture& picture) {
 Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pixels, bool hurried) {
     const Matrix toPixels = Matrix::translation({-pixels.left, -pixels.top}) * toDevice;
     if (pixels.empty()) {
-        return {nullptr, toPixels, everywhere, {}};
+        return {nullptr, toPixels, everywhere, {}, nullptr};
     }
     Surface surface = makeSurface(pixels);
     // Each new thread would have to load the fonts for itself.
@@ -134,12 +145,13 @@ Raster rasterise(const Picture& picture, const Matrix& toDevice, const Rect& pix
 
     const Rect ink = inkOf(surface.get());
     if (ink.area() > 0.9 * pixels.area()) {
-        return {std::move(surface), toPixels, everywhere, {}};
+        return {std::move(surface), toPixels, everywhere, {}, nullptr};
     }
     return {ink.empty() ? nullptr : copyOf(surface.get(), ink),
             Matrix::translation({-ink.left, -ink.top}) * toPixels,
             everywhere,
-            {}};
+            {},
+            nullptr};
 }
 
 Raster miniatureOf(const Raster& raster) {
@@ -150,7 +162,7 @@ Raster miniatureOf(const Raster& raster) {
     cairo_set_source_surface(context.get(), raster.surface.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_BILINEAR);
     cairo_paint(context.get());
-    return {std::move(surface), shrink * raster.toPixels, shrink(raster.valid), raster.halo};
+    return {std::move(surface), shrink * raster.toPixels, shrink(raster.valid), raster.halo, nullptr};
 }
 
 double reachOf(const Glow& glow) {
@@ -160,7 +172,7 @@ double reachOf(const Glow& glow) {
 Raster haloOf(const Raster& raster, const Glow& glow, double pixelsPerUnit) {
     const double margin = std::ceil(reachOf(glow) * pixelsPerUnit);
     const Matrix shift = Matrix::translation({margin, margin});
-    Raster halo{nullptr, shift * raster.toPixels, shift(raster.valid), glow};
+    Raster halo{nullptr, shift * raster.toPixels, shift(raster.valid), glow, nullptr};
     if (!raster.surface) {
         return halo;
     }

@@ -4,17 +4,26 @@
 
 #include "display/draw_list.h"
 #include "platform/render/cairo_handles.h"
+#include "platform/render/packed_pixels.h"
+
+#include <memory>
 
 namespace kelvaro {
 
-/// A picture, or its halo, as pixels.
+/// A picture, or its halo, as pixels: ready to paint, packed for later, or both.
 struct Raster {
-    Surface surface;         ///< Null if nothing is painted.
+    Surface surface;         ///< Null if nothing is painted, or while it is only packed.
     Matrix toPixels;         ///< From the picture's coordinates to the surface's.
     Rect valid = everywhere; ///< The part of the picture that was drawn, in the surface's coordinates.
     std::optional<Glow> halo;
+    std::shared_ptr<const PackedPixels> packed;
 
+    [[nodiscard]] bool onlyPacked() const { return !surface && packed; }
     [[nodiscard]] std::size_t bytes() const;
+    /// The same pixels ready to paint.
+    [[nodiscard]] Raster unpacked(BandCrew& crew) const;
+    /// The same pixels packed alone, which packs them if they are not yet.
+    [[nodiscard]] Raster packedAlone() const;
 };
 
 /// A box around everything that the picture paints, in its own coordinates.

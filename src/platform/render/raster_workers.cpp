@@ -19,6 +19,10 @@ constexpr std::size_t largeRaster = 100 << 10;
 
 RasterResult run(const RasterJob& job, bool urgent) {
     RasterResult result{job.picture, job.bounds ? *job.bounds : measure(*job.picture), {}, urgent};
+    if (job.toPack) {
+        result.rasters.push_back(job.toPack->packedAlone());
+        return result;
+    }
     const Rect whole = job.toDevice(result.bounds).roundedOut();
     const double pixelsPerUnit = job.screen.height() / stageRect.height();
     const Rect screen = job.screen.grown(job.halo ? reachOf(*job.halo) * pixelsPerUnit : 0).roundedOut();
@@ -26,7 +30,8 @@ RasterResult run(const RasterJob& job, bool urgent) {
     if (!whole.overlaps(screen) && (cropped || !job.moving)) {
         return result;
     }
-    Raster raster = rasterise(*job.picture, job.toDevice, cropped ? whole.intersection(screen) : whole, urgent);
+    Raster raster =
+        rasterise(*job.picture, job.toDevice, cropped ? whole.intersection(screen) : whole, urgent || job.soon);
     if (cropped) {
         raster.valid = (raster.toPixels * job.toDevice.inverse())(screen);
     }
@@ -34,7 +39,10 @@ RasterResult run(const RasterJob& job, bool urgent) {
     if (urgent && !job.halo && raster.bytes() > largeRaster) {
         result.rasters.push_back(miniatureOf(raster));
     }
-    result.rasters.push_back(job.halo ? haloOf(raster, *job.halo, pixelsPerUnit) : std::move(raster));
+    if (job.halo) {
+        raster = haloOf(raster, *job.halo, pixelsPerUnit);
+    }
+    result.rasters.push_back(job.keep ? raster.packedAlone() : std::move(raster));
     return result;
 }
 
@@ -46,7 +54,7 @@ bool fitsWhole(const Rect& pixels, const Rect& screen, bool moving) {
 }
 
 bool RasterJob::drawsTheSameAs(const RasterJob& other) const {
-    return picture->id == other.picture->id && halo == other.halo &&
+    return picture->id == other.picture->id && halo == other.halo && !toPack == !other.toPack &&
            (toDevice == other.toDevice || (moving && other.moving));
 }
 
@@ -55,6 +63,8 @@ RasterWorkers::RasterWorkers(unsigned count, std::function<void()> onResult) : o
     // Left to adapt, glibc soon keeps freed rasters in the heap of every thread that ever drew one.
     mallopt(M_MMAP_THRESHOLD, 64 << 10);
     mallopt(M_TRIM_THRESHOLD, 256 << 10);
+    // Nor does each of the many drawing threads need a heap of its own, which would hold on to freed pieces too.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     for (unsigned i = 0; i < count; ++i) {
         threads_.emplace_back([this, drawsAhead = i > 0](const std::stop_token& stop) { work(stop, drawsAhead); });
@@ -70,6 +80,11 @@ std::vector<RasterResult> RasterWorkers::takeResults() {
 void RasterWorkers::waitForResult() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !results_.empty() || (urgent_.empty() && ahead_.empty() && running_.empty()); });
+}
+
+bool RasterWorkers::idle() {
+    const std::lock_guard lock(mutex_);
+    return urgent_.empty() && ahead_.empty() && running_.empty() && results_.empty();
 }
 
 void RasterWorkers::replace(std::deque<RasterJob>& queue, const std::vector<RasterJob>& jobs) {

@@ -18,9 +18,12 @@ struct RasterJob {
     PicturePtr picture;
     std::optional<Glow> halo;
     Matrix toDevice;
-    Rect screen;                ///< The device's pixels.
-    std::optional<Rect> bounds; ///< The picture's, if they have been measured.
-    bool moving = false;        ///< It is wanted whole, wherever it is now.
+    Rect screen;                          ///< The device's pixels.
+    std::optional<Rect> bounds;           ///< The picture's, if they have been measured.
+    bool moving = false;                  ///< It is wanted whole, wherever it is now.
+    bool keep = false;                    ///< It is drawn for later, and comes back packed.
+    bool soon = false;                    ///< It is wanted in a moment, so it is drawn on several threads.
+    std::shared_ptr<const Raster> toPack; ///< Instead of drawing anything, this is packed for later.
 
     [[nodiscard]] bool drawsTheSameAs(const RasterJob& other) const;
 };
@@ -46,6 +49,8 @@ public:
     [[nodiscard]] std::vector<RasterResult> takeResults();
     /// Returns when there is a result to take, or nothing left to do.
     void waitForResult();
+    /// Nothing is left to do, nor to take.
+    [[nodiscard]] bool idle();
 
 private:
     void replace(std::deque<RasterJob>& queue, const std::vector<RasterJob>& jobs);

@@ -14,9 +14,11 @@ namespace {
 constexpr double cachedScreens = 6;
 /// What may come next is drawn at this fraction of the window's resolution, which does for a first frame.
 constexpr double previewResolution = 1.0 / 3;
+/// A picture smaller than this part of the screen is drawn ahead sharp at once.
+constexpr double smallPicture = 16;
 
 unsigned workerCount() {
-    return std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
+    return std::clamp(std::thread::hardware_concurrency() - 1, 2U, 6U);
 }
 
 void transform(cairo_t* context, const Matrix& m) {
@@ -61,10 +63,14 @@ Renderer::Frame Renderer::draw(const Stage& stage) {
     if (items != scene_) {
         scene_ = std::move(items);
         // What is drawn ahead stays wanted while things move, and is thought over when they rest.
-        if (std::ranges::none_of(scene_, &DrawItem::moving)) {
+        const bool moving = std::ranges::any_of(scene_, &DrawItem::moving);
+        if (!moving) {
             cache_.age();
             plannedAhead_ = false;
+        } else if (!moving_) {
+            drawRests(stage.upcoming());
         }
+        moving_ = moving;
     }
     const Frame frame = draw(scene_);
     if (frame.sharp && !std::exchange(plannedAhead_, true)) {
@@ -80,6 +86,13 @@ void Renderer::drawFully(DrawList items) {
     cache_.age();
     while (!draw(items).sharp) {
         workers_.waitForResult();
+    }
+}
+
+void Renderer::finishAhead(const Stage& stage) {
+    while (!workers_.idle()) {
+        workers_.waitForResult();
+        draw(stage);
     }
 }
 
@@ -130,17 +143,67 @@ Renderer::Frame Renderer::draw(const DrawList& items) {
 }
 
 void Renderer::drawAhead(const Upcoming& upcoming) {
-    std::vector<RasterJob> jobs;
-    for (const DrawList* items : {&upcoming.elsewhere, &upcoming.here}) {
+    // Coarse first frames of everything large come first, then the places one tap away as sharp as they will be
+    // shown, largest first since they would take longest to draw when tapped, then the small things here.
+    std::vector<RasterJob> previews;
+    std::vector<RasterJob> packs;
+    std::vector<RasterJob> sharp;
+    std::vector<RasterJob> smallPreviews;
+    const double screen = extentOf(canvas_.get()).area();
+    for (const DrawList* items : {&upcoming.resting, &upcoming.elsewhere, &upcoming.here}) {
+        const bool oneTapAway = items != &upcoming.here;
         for (const DrawItem& item : *items) {
             const RasterJob job = jobFor(item, 1);
             const Rect pixels = pixelsOf(item, job);
-            if ((item.moving || !pixels.empty()) && item.matrix.invertible() && !cache_.reserve(job, pixels)) {
-                jobs.push_back(jobFor(item, previewResolution));
+            if ((!item.moving && pixels.empty()) || !item.matrix.invertible()) {
+                continue;
+            }
+            const bool drawnSharp = oneTapAway && !item.moving;
+            // A small picture is drawn sharp about as soon as coarsely.
+            const bool small = pixels.area() < screen / smallPicture;
+            if (!(drawnSharp && small) && !cache_.reserve(job, pixels)) {
+                (small && !oneTapAway ? smallPreviews : previews).push_back(jobFor(item, previewResolution));
+            }
+            if (const auto keeping = drawnSharp ? keepingJob(item) : std::nullopt) {
+                (keeping->toPack ? packs : sharp).push_back(*keeping);
             }
         }
     }
-    workers_.setAhead(jobs);
+    const auto area = [](const RasterJob& job) {
+        return job.bounds ? job.toDevice(*job.bounds).intersection(job.screen).area() : job.screen.area();
+    };
+    std::ranges::stable_sort(sharp, std::greater{}, area);
+    for (const auto* jobs : {&packs, &sharp, &smallPreviews}) {
+        previews.insert(previews.end(), jobs->begin(), jobs->end());
+    }
+    workers_.setAhead(previews);
+}
+
+void Renderer::drawRests(const Upcoming& upcoming) {
+    std::vector<RasterJob> jobs;
+    for (const DrawItem& item : upcoming.resting) {
+        const RasterJob job = jobFor(item, 1);
+        if (item.matrix.invertible() && !pixelsOf(item, job).empty()) {
+            if (auto keeping = keepingJob(item)) {
+                keeping->soon = true;
+                jobs.push_back(*keeping);
+            }
+        }
+    }
+    if (!jobs.empty()) {
+        workers_.setAhead(jobs);
+    }
+}
+
+std::optional<RasterJob> Renderer::keepingJob(const DrawItem& item) {
+    RasterJob job = jobFor(item, 1);
+    std::shared_ptr<const Raster> unpacked;
+    switch (cache_.keep(job, pixelsOf(item, job), &unpacked)) {
+    case RasterCache::Kept::No: job.keep = true; return job;
+    case RasterCache::Kept::Unpacked: job.toPack = std::move(unpacked); return job;
+    case RasterCache::Kept::Packed: break;
+    }
+    return std::nullopt;
 }
 
 RasterJob Renderer::jobFor(const DrawItem& item, double resolution) const {
@@ -150,7 +213,10 @@ RasterJob Renderer::jobFor(const DrawItem& item, double resolution) const {
             reduce * toDevice_ * item.matrix,
             reduce(extentOf(canvas_.get())).roundedOut(),
             cache_.boundsOf(*item.picture),
-            item.moving};
+            item.moving,
+            false,
+            false,
+            nullptr};
 }
 
 Rect Renderer::pixelsOf(const DrawItem& item, const RasterJob& job) const {

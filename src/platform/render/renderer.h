@@ -33,6 +33,8 @@ public:
     Frame draw(const Stage& stage);
     /// Waits until all of the list, given in stage units, is drawn sharp.
     void drawFully(DrawList items);
+    /// Waits until the workers have drawn all that they were asked for, ahead too.
+    void finishAhead(const Stage& stage);
     /// Throws `std::runtime_error`.
     void save(const std::filesystem::path& png) const;
 
@@ -50,7 +52,13 @@ private:
     };
 
     Frame draw(const DrawList& items);
+    /// Orders what may be shown next: a coarse first frame of everything, and the places one tap away at the
+    /// window's resolution, packed until they are wanted.
     void drawAhead(const Upcoming& upcoming);
+    /// Orders, before anything else, where what is starting to move will come to rest.
+    void drawRests(const Upcoming& upcoming);
+    /// What keeps the item sharp for later, unless it is kept already: drawing it, or packing what is drawn.
+    [[nodiscard]] std::optional<RasterJob> keepingJob(const DrawItem& item);
     [[nodiscard]] RasterJob jobFor(const DrawItem& item, double resolution) const;
     [[nodiscard]] Rect pixelsOf(const DrawItem& item, const RasterJob& job) const;
     [[nodiscard]] Sprite spriteOfLine(const DrawItem& item) const;
@@ -60,9 +68,10 @@ private:
     Matrix toDevice_;
     DrawList scene_;
     bool plannedAhead_ = false;
+    bool moving_ = false;
     std::optional<std::vector<Sprite>> painted_;
-    RasterCache cache_;
     BandCrew painters_{8};
+    RasterCache cache_{painters_};
     RasterWorkers workers_;
 };
 

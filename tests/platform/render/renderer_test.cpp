@@ -107,6 +107,51 @@ TEST_F(Rendering, CentredTextStaysCentredHoweverTheWindowIsStretched) {
     }
 }
 
+TEST(DrawingAhead, APlaceOneTapAwayIsSharpInTheFirstFrameThatShowsIt) {
+    Stage stage;
+    const Clip place =
+        stage.root().addChild("", fixtureDrawing("<path data-on='near' d='M0 0h1280v720H0z' fill='#00f'/>"
+                                                 "<g data-on='far'><path d='M0 0h1280v720H0z' fill='#0f0'/>"
+                                                 "<circle cx='640' cy='360' r='200' fill='#f00'/></g>",
+                                                 "data-labels='near far'"));
+    place.expectFrames({"far"});
+    Renderer renderer(640, 360);
+    while (!renderer.draw(stage).sharp) {
+        std::this_thread::sleep_for(1ms);
+    }
+    renderer.finishAhead(stage);
+
+    place.gotoFrame("far");
+    EXPECT_TRUE(renderer.draw(stage).sharp);
+    Renderer fresh(640, 360);
+    fresh.drawFully(stage.drawList());
+    EXPECT_TRUE(pixelsOf(renderer) == pixelsOf(fresh)) << "what was drawn ahead was kept packed, and unpacks whole";
+}
+
+TEST(PackedPixels, UnpackToTheSamePixelsInAFractionOfTheBytes) {
+    const Surface surface = makeSurface({0, 0, 300, 200});
+    const Cairo context(cairo_create(surface.get()));
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 300, 0);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, 1, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, 0, 0, 1, 0.2);
+    cairo_set_source(context.get(), gradient);
+    cairo_arc(context.get(), 150, 100, 90, 0, 6.3);
+    cairo_fill(context.get());
+    cairo_pattern_destroy(gradient);
+    cairo_surface_flush(surface.get());
+
+    const PackedPixels packed(surface.get());
+    BandCrew crew(4);
+    const Surface unpacked = packed.unpack(crew);
+    const auto bytes = [](cairo_surface_t* pixels) {
+        const auto* first = cairo_image_surface_get_data(pixels);
+        return std::vector(first,
+                           first + cairo_image_surface_get_stride(pixels) * cairo_image_surface_get_height(pixels));
+    };
+    EXPECT_TRUE(bytes(unpacked.get()) == bytes(surface.get()));
+    EXPECT_LT(packed.bytes() * 4, bytes(surface.get()).size());
+}
+
 } // namespace
 } // namespace kelvaro
 
