@@ -106,6 +106,10 @@ Upcoming Stage::upcoming() const {
     return upcomingOf(*root_);
 }
 
+DrawList Stage::resting() const {
+    return restingOf(*root_);
+}
+
 std::vector<TapArea> Stage::tapAreas() const {
     std::vector<TapArea> areas;
     for (LiveArea& area : liveAreasOf(*root_)) {

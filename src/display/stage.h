@@ -54,6 +54,8 @@ public:
 
     [[nodiscard]] DrawList drawList() const;
     [[nodiscard]] Upcoming upcoming() const;
+    /// Of all that may come next, only where what glides will come to rest, which is quicker to find.
+    [[nodiscard]] DrawList resting() const;
     /// Topmost first.
     [[nodiscard]] std::vector<TapArea> tapAreas() const;
     /// The clip that a finger hits there, be it wired or a blocker.

@@ -155,6 +155,15 @@ void collectPossible(const Layer::Group& layers, const FrameSet& frames, const C
     }
 }
 
+/// Where the clips with one place to rest will rest, as they look now.
+void collectResting(Node& node, const Context& context, DrawList& items) {
+    if (node.expectedRests.size() == 1) {
+        const Context there{.matrix = spaceOf(node) * node.expectedRests.front().matrix()};
+        collectItems(node, there.placed(Matrix{}, node.alpha), {}, items);
+    }
+    walk(node, context, {.child = [&](Node& child, const Context& at) { collectResting(child, at, items); }});
+}
+
 void collectUpcoming(Node& node, const Context& context, Upcoming& upcoming) {
     const bool paged = !node.symbol.labels.empty();
     const FrameSet frames = paged ? frameRange(node.frame, node.frame) : ~FrameSet();
@@ -168,12 +177,9 @@ void collectUpcoming(Node& node, const Context& context, Upcoming& upcoming) {
         collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * there.matrix(), .moving = true},
                         upcoming.here);
     }
-    // A clip with one place to rest is gliding there, or will on the next tap: it will look as it does now. Of a
-    // clip with several, any frame of any child may show.
-    if (node.expectedRests.size() == 1) {
-        Context there{.matrix = spaceOf(node) * node.expectedRests.front().matrix()};
-        collectItems(node, there.placed(Matrix{}, node.alpha), {}, upcoming.resting);
-    } else {
+    // A clip with one place to rest is gliding there, or will on the next tap (see collectResting). Of a clip with
+    // several, any frame of any child may show.
+    if (node.expectedRests.size() > 1) {
         for (const Placement& rest : node.expectedRests) {
             collectPossible(node.symbol.layers, frames, {.matrix = spaceOf(node) * rest.matrix()}, upcoming.here);
         }
@@ -255,7 +261,14 @@ DrawList drawListOf(Node& root, const std::vector<const Node*>& moving) {
 Upcoming upcomingOf(Node& root) {
     Upcoming upcoming;
     collectUpcoming(root, {}, upcoming);
+    upcoming.resting = restingOf(root);
     return upcoming;
+}
+
+DrawList restingOf(Node& root) {
+    DrawList items;
+    collectResting(root, {}, items);
+    return items;
 }
 
 } // namespace kelvaro

@@ -23,5 +23,6 @@ struct LiveArea {
 
 [[nodiscard]] DrawList drawListOf(Node& root, const std::vector<const Node*>& moving);
 [[nodiscard]] Upcoming upcomingOf(Node& root);
+[[nodiscard]] DrawList restingOf(Node& root);
 
 } // namespace kelvaro

@@ -57,13 +57,19 @@ bool RasterCache::reserve(const RasterJob& wanted, const Rect& needed) {
     return choose(wanted, needed, thrift, best) != nullptr;
 }
 
-RasterCache::Kept RasterCache::keep(const RasterJob& wanted, const Rect& needed,
+RasterCache::Kept RasterCache::keep(const RasterJob& wanted, const Rect& needed, bool ready,
                                     std::shared_ptr<const Raster>* unpacked) {
     const auto exactness = [](const Match& match) { return match.exact ? 1.0 : 0.0; };
     Match best;
-    const Held* held = choose(wanted, needed, exactness, best);
+    Held* held = choose(wanted, needed, exactness, best);
     if (!held) {
         return Kept::No;
+    }
+    if (ready) {
+        held->shownIn = generation_;
+        if (held->raster->onlyPacked()) {
+            replace(*held, held->raster->unpacked(unpacker_));
+        }
     }
     if (held->raster->packed || !held->raster->surface) {
         return Kept::Packed;

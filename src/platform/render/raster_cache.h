@@ -32,8 +32,9 @@ public:
     /// Whether a first frame could be made of what is held. The smallest raster that would do is kept for it.
     bool reserve(const RasterJob& wanted, const Rect& needed);
     enum class Kept { No, Packed, Unpacked };
-    /// Keeps the exact raster for later, if there is one: what is not yet packed is returned, to be packed.
-    Kept keep(const RasterJob& wanted, const Rect& needed, std::shared_ptr<const Raster>* unpacked);
+    /// Keeps the exact raster for later, if there is one: what is not yet packed is returned, to be packed. What
+    /// must be `ready` to paint, since it will be wanted while things move, is unpacked now and stays so.
+    Kept keep(const RasterJob& wanted, const Rect& needed, bool ready, std::shared_ptr<const Raster>* unpacked);
     void add(RasterResult result);
 
 private:

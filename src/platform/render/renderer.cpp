@@ -68,7 +68,7 @@ Renderer::Frame Renderer::draw(const Stage& stage) {
             cache_.age();
             plannedAhead_ = false;
         } else if (!moving_) {
-            drawRests(stage.upcoming());
+            drawRests(stage.resting());
         }
         moving_ = moving;
     }
@@ -164,7 +164,9 @@ void Renderer::drawAhead(const Upcoming& upcoming) {
             if (!(drawnSharp && small) && !cache_.reserve(job, pixels)) {
                 (small && !oneTapAway ? smallPreviews : previews).push_back(jobFor(item, previewResolution));
             }
-            if (const auto keeping = drawnSharp ? keepingJob(item) : std::nullopt) {
+            // Where a glide comes to rest is wanted ready to paint all through the glide.
+            const bool ready = items == &upcoming.resting;
+            if (const auto keeping = drawnSharp ? keepingJob(item, ready) : std::nullopt) {
                 (keeping->toPack ? packs : sharp).push_back(*keeping);
             }
         }
@@ -179,12 +181,12 @@ void Renderer::drawAhead(const Upcoming& upcoming) {
     workers_.setAhead(previews);
 }
 
-void Renderer::drawRests(const Upcoming& upcoming) {
+void Renderer::drawRests(const DrawList& resting) {
     std::vector<RasterJob> jobs;
-    for (const DrawItem& item : upcoming.resting) {
+    for (const DrawItem& item : resting) {
         const RasterJob job = jobFor(item, 1);
         if (item.matrix.invertible() && !pixelsOf(item, job).empty()) {
-            if (auto keeping = keepingJob(item)) {
+            if (auto keeping = keepingJob(item, false)) {
                 keeping->soon = true;
                 jobs.push_back(*keeping);
             }
@@ -195,10 +197,10 @@ void Renderer::drawRests(const Upcoming& upcoming) {
     }
 }
 
-std::optional<RasterJob> Renderer::keepingJob(const DrawItem& item) {
+std::optional<RasterJob> Renderer::keepingJob(const DrawItem& item, bool ready) {
     RasterJob job = jobFor(item, 1);
     std::shared_ptr<const Raster> unpacked;
-    switch (cache_.keep(job, pixelsOf(item, job), &unpacked)) {
+    switch (cache_.keep(job, pixelsOf(item, job), ready, &unpacked)) {
     case RasterCache::Kept::No: job.keep = true; return job;
     case RasterCache::Kept::Unpacked: job.toPack = std::move(unpacked); return job;
     case RasterCache::Kept::Packed: break;

@@ -56,9 +56,9 @@ private:
     /// window's resolution, packed until they are wanted.
     void drawAhead(const Upcoming& upcoming);
     /// Orders, before anything else, where what is starting to move will come to rest.
-    void drawRests(const Upcoming& upcoming);
+    void drawRests(const DrawList& resting);
     /// What keeps the item sharp for later, unless it is kept already: drawing it, or packing what is drawn.
-    [[nodiscard]] std::optional<RasterJob> keepingJob(const DrawItem& item);
+    [[nodiscard]] std::optional<RasterJob> keepingJob(const DrawItem& item, bool ready);
     [[nodiscard]] RasterJob jobFor(const DrawItem& item, double resolution) const;
     [[nodiscard]] Rect pixelsOf(const DrawItem& item, const RasterJob& job) const;
     [[nodiscard]] Sprite spriteOfLine(const DrawItem& item) const;
