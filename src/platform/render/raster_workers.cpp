@@ -90,9 +90,14 @@ bool RasterWorkers::idle() {
 void RasterWorkers::replace(std::deque<RasterJob>& queue, const std::vector<RasterJob>& jobs) {
     const std::lock_guard lock(mutex_);
     queue.clear();
+    const bool urgent = &queue == &urgent_;
     for (const RasterJob& job : jobs) {
         const auto same = [&](const RasterJob& other) { return job.drawsTheSameAs(other); };
-        if (std::ranges::none_of(running_, same) && std::ranges::none_of(finished_, same) &&
+        // What is being drawn for later, on one thread, would come too late for a frame that wants it now.
+        const auto inTime = [&](const RasterJob& other) {
+            return same(other) && !(urgent && other.keep && !other.soon);
+        };
+        if (std::ranges::none_of(running_, inTime) && std::ranges::none_of(finished_, same) &&
             std::ranges::none_of(urgent_, same) && std::ranges::none_of(queue, same)) {
             std::erase_if(ahead_, same);
             queue.push_back(job);
